@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "catalogue/material.h"
 #include "platform/report_failure.h"
 
 namespace belvo {
@@ -16,6 +17,24 @@ std::string ValidateFailureText(int id)
     char text[96];
     std::snprintf(text, sizeof text, "VM_Validate\n wParam = 0x%0x\n lParam = 0x%0x", static_cast<unsigned>(id), 0u);
     return text;
+}
+
+// Reports a failure of a handler: its own message, then the handler's name when it has one.
+void ReportHandlerFailure(Ui& ui, const std::string& handler)
+{
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        if (handler.empty())
+            ReportOwnMessage(ui, failure);
+        else
+            ReportFailure(ui, failure, handler);
+    } catch (...) {
+        if (handler.empty())
+            ui.Message(kUnknownFailureText, kApplicationTitle, MessageIcon::Error);
+        else
+            ReportUnknownFailure(ui, handler);
+    }
 }
 
 }  // namespace
@@ -97,6 +116,17 @@ void FormModel::Activate(int id)
     }
 }
 
+void FormModel::PressListButton(int id, std::size_t button)
+{
+    try {
+        OnListButton(id, button);
+    } catch (const std::exception& failure) {
+        ReportOwnMessage(m_ui, failure);
+    } catch (...) {
+        m_ui.Message(kUnknownFailureText, kApplicationTitle, MessageIcon::Error);
+    }
+}
+
 FormOutcome FormModel::Save(std::optional<int> lastField)
 {
     try {
@@ -111,10 +141,8 @@ FormOutcome FormModel::Save(std::optional<int> lastField)
                        : FormOutcome::Refused;
         }
         return Store();
-    } catch (const std::exception& failure) {
-        ReportOwnMessage(m_ui, failure);
     } catch (...) {
-        m_ui.Message(kUnknownFailureText, kApplicationTitle, MessageIcon::Error);
+        ReportHandlerFailure(m_ui, SaveHandlerName());
     }
     // A save that failed by itself counts as done, so the user is not held in a broken form.
     return FormOutcome::Done;
@@ -124,16 +152,30 @@ void FormModel::Back()
 {
     try {
         Load();
-    } catch (const std::exception& failure) {
-        ReportOwnMessage(m_ui, failure);
     } catch (...) {
-        m_ui.Message(kUnknownFailureText, kApplicationTitle, MessageIcon::Error);
+        ReportHandlerFailure(m_ui, BackHandlerName());
     }
+}
+
+std::optional<int> FormModel::TakeFocusRequest()
+{
+    std::optional<int> request = m_focusRequest;
+    m_focusRequest.reset();
+    return request;
+}
+
+bool FormModel::RunSubForm(FormModel& form)
+{
+    if (!m_runner) throw std::logic_error("formulář " + form.Title() + " nelze zobrazit");
+    form.SetFormRunner(m_runner);
+    return m_runner(form);
 }
 
 bool FormModel::CheckField(int) { return true; }
 
 void FormModel::OnActivate(int) {}
+
+void FormModel::OnListButton(int, std::size_t) {}
 
 FormOutcome FormModel::AskDelete(const std::string& text)
 {
@@ -169,6 +211,61 @@ void FormModel::SetNumber(int id, CCislo value)
     }
     value.SetScale(field.decimals, true);
     field.text = value.Format(m_separators, field.grouping ? CCislo::kGroupThousands : 0, field.decimals);
+}
+
+void FormModel::SetMaterials(int id, std::vector<const CMaterial*> records)
+{
+    FormField& field = Field(id);
+    field.materials = std::move(records);
+    field.selected = -1;
+}
+
+const CMaterial* FormModel::SelectedMaterial(int id) const
+{
+    const FormField& field = Field(id);
+    if (field.selected < 0 || static_cast<std::size_t>(field.selected) >= field.materials.size()) return nullptr;
+    return field.materials[static_cast<std::size_t>(field.selected)];
+}
+
+std::string FormModel::MaterialEntry(int id, std::size_t index) const
+{
+    const FormField& field = Field(id);
+    return MaterialEntryText(*field.materials.at(index), field.rotation);
+}
+
+bool FormModel::SelectMaterialText(int id, const std::string& text)
+{
+    FormField& field = Field(id);
+    for (std::size_t i = 0; i < field.materials.size(); ++i)
+        if (MaterialEntryText(*field.materials[i], field.rotation) == text) {
+            field.selected = static_cast<int>(i);
+            return true;
+        }
+    field.selected = -1;
+    return false;
+}
+
+const CMaterial* FormModel::ChosenMaterial(int id)
+{
+    const CMaterial* chosen = SelectedMaterial(id);
+    if (chosen == nullptr) Tell(kNoMaterialChosenText, MessageIcon::Error);
+    return chosen;
+}
+
+std::string MaterialEntryText(const CMaterial& material, bool rotation)
+{
+    std::string text = material.ObjCislo;
+    if (rotation && !material.Otoceni.IsNull() && material.Otoceni != CCislo(0)) {
+        CCislo width = material.Sirka;
+        if (!width.IsNull()) width.SetScale(0, true);
+        text += "/" + width.Format(Separators{}, 0, 0);
+    }
+    text += " ";
+    text += material.Nazev;
+    text += " (";
+    text += material.Zavod;
+    text += ")";
+    return text;
 }
 
 bool IsNumberFieldText(const std::string& text, const Separators& separators)

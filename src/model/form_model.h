@@ -12,12 +12,18 @@
 //   for the back button; false means the user has been told and the focus goes back to the field.
 // - Activate(id) when a button is pressed, a check box or radio button is clicked, or a list or
 //   tab selection changes.
+// - PressListButton(id, k) when button k of the row under list `id` is pressed.
 // - Save() on the save button and when the form is asked to close; Back() on the back button.
 // After each call the view shows the fields again: a model may change any field's text, list,
-// state or visibility in any of them.
+// state or visibility in any of them, and may ask for the focus to go to another field than the
+// one the user is in (TakeFocusRequest). A model may show another form model as a modal dialog
+// (an opening of a wall, a plinth section) through the runner the view installs, and go on with
+// its answer at once.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +34,10 @@
 
 namespace belvo {
 
+class CMaterial;
+class FormModel;
+struct Drawing;
+
 enum class FieldKind {
     Text,           // one line of text
     MultiLineText,  // several lines of text
@@ -36,10 +46,13 @@ enum class FieldKind {
     Radio,          // `checked`; radio buttons of the same `group` exclude one another
     Choice,         // a drop-down list of `entries` without free text; `selected`
     CheckList,      // a list of `entries`, each with its own check (`checks`)
-    List,           // a list of `entries` to pick one from; `selected`
+    List,           // a list of `entries` to pick one from; `selected`; `listButtons` below it
     Tabs,           // a tab bar of `entries`, `selected`; the fields after it form its page
     ReadOnly,       // a text the user cannot change
     Button,         // a push button; the label is its text
+    Material,       // a drop-down list of price-list records (`materials`), `selected`; no free text
+    Picture,        // one of the program's pictures, named by `picture`
+    Drawing,        // a sketch the engine describes (`drawing`), drawn to fit the field
 };
 
 struct FormField {
@@ -62,13 +75,28 @@ struct FormField {
     int group = 0;                       // radio buttons: the group they belong to
     std::vector<std::string> entries;    // lists and tabs
     std::vector<bool> checks;            // check list: one per entry
-    int selected = -1;                   // lists and tabs: the selected entry, -1 for none
+    int selected = -1;                   // lists, tabs, materials: the selected entry, -1 for none
+    // The buttons of a list, in a row below it ("přidat", "opravit", "odstranit"); each is named
+    // for screen readers by the list's name and its own text ("Otvory přidat").
+    std::vector<std::string> listButtons;
+    // The records of a material list, each shown as MaterialEntryText says (with `rotation`, a
+    // rotated row shows its thickness after its order number). The records belong to the price
+    // list, which does not change while a form is open.
+    std::vector<const CMaterial*> materials;
+    bool rotation = false;
+    std::string picture;                        // a picture field: the picture's name
+    std::shared_ptr<const belvo::Drawing> drawing;  // a drawing field: what it shows; null: nothing
 
     // Layout: a field with a section title starts a titled box that holds it and the fields
     // after it up to the next section (an empty title after a section ends the box); a field
-    // `besidePrevious` stands on the same line as the one before it.
+    // `besidePrevious` stands on the same line as the one before it. A section
+    // `sectionBeside` stands to the right of the section before it (a second column) instead of
+    // below it. A field `inPlaceOf` another takes that field's place on the form: the model shows
+    // one of the two at a time.
     std::optional<std::string> section;
     bool besidePrevious = false;
+    bool sectionBeside = false;
+    std::optional<int> inPlaceOf;
 };
 
 // The roles of the form's own buttons, which the view treats specially.
@@ -84,6 +112,10 @@ inline constexpr const char* kValidationCaption = "Validace";
 inline constexpr const char* kInvalidFormQuestion = "Položky zatím nejsou správně vyplněny.\nZrušit ?";
 inline constexpr const char* kEmptyMaterialListText = "Nahraný ceník neobsahuje žádný materiál vybraného druhu";
 inline constexpr const char* kNoMaterialChosenText = "Nebyl vybrán žádný materiál";
+
+// The view's way of showing another form model as a modal dialog: true when the user confirmed
+// it (the sub-form has saved), false for "&Storno".
+using FormRunner = std::function<bool(FormModel&)>;
 
 // What Open and Save lead to.
 enum class FormOutcome {
@@ -117,6 +149,7 @@ public:
     FormOutcome Open();
     bool Validate(int id);
     void Activate(int id);
+    void PressListButton(int id, std::size_t button);
     // Checks `lastField` (the field the user left or clicked last, when there is one) and then
     // every field in tab order; the first bad one stops the save with the question whether the
     // element is to be deleted (forms of an element only). Then the values go into the edited
@@ -124,11 +157,27 @@ public:
     FormOutcome Save(std::optional<int> lastField = std::nullopt);
     void Back();
 
+    // The field the model wants the focus in after the last call (a check may send the user to
+    // another field than the one checked), once; none when the view decides.
+    std::optional<int> TakeFocusRequest();
+    // How the model shows its sub-forms; the view installs it. Without one, a sub-form cannot be
+    // shown and the handler that asked fails with a report.
+    void SetFormRunner(FormRunner runner) { m_runner = std::move(runner); }
+    const FormRunner& Runner() const { return m_runner; }
+
     // Numbers as the fields show them: rounded to the field's decimals and written with the
     // locale's separators; a null number is the empty text. Reading parses the typed text.
     CCislo Number(int id) const;
     void SetNumber(int id, CCislo value);
     const Separators& NumberSeparators() const { return m_separators; }
+
+    // A material list: its records (nothing selected afterwards), the selected record (null for
+    // none), the text of an entry, and the selection of the first entry showing `text` (false,
+    // and nothing selected, when no entry does).
+    void SetMaterials(int id, std::vector<const CMaterial*> records);
+    const CMaterial* SelectedMaterial(int id) const;
+    std::string MaterialEntry(int id, std::size_t index) const;
+    bool SelectMaterialText(int id, const std::string& text);
 
 protected:
     // Describes a field; call in tab order from the constructor of the concrete form.
@@ -144,6 +193,12 @@ protected:
     virtual bool CheckField(int id);
     // A button was pressed, a box clicked, a selection changed.
     virtual void OnActivate(int id);
+    // Button `button` of the row under list `id` was pressed.
+    virtual void OnListButton(int id, std::size_t button);
+    // The names with which a failure of a save or of "&Zpět" is reported after the failure's own
+    // message (caption "Chyba"); empty: the own message only.
+    virtual std::string SaveHandlerName() const { return {}; }
+    virtual std::string BackHandlerName() const { return {}; }
     // Takes the values into the edited object and applies the final check; Refused or Delete
     // (after asking with AskDelete) when the final check fails.
     virtual FormOutcome Store() = 0;
@@ -158,6 +213,14 @@ protected:
     FormOutcome RefuseEmptyMaterialList();
     // A message with the caption "Validace"; returns false so that checks can `return Tell(...)`.
     bool Tell(const std::string& text, MessageIcon icon);
+    // After this call the focus goes to field `id`.
+    void RequestFocus(int id) { m_focusRequest = id; }
+    // Shows `form` as a modal dialog through the view's runner (it gets the same runner for its
+    // own sub-forms): true when the user confirmed it. Throws when no runner is installed.
+    bool RunSubForm(FormModel& form);
+    // The record chosen in material list `id` on saving; when none is, "Nebyl vybrán žádný
+    // materiál" is told and the answer is null.
+    const CMaterial* ChosenMaterial(int id);
 
 private:
     std::string m_title;
@@ -166,11 +229,18 @@ private:
     Separators m_separators;
     const TreeItem* m_item = nullptr;
     std::vector<FormField> m_fields;
+    std::optional<int> m_focusRequest;
+    FormRunner m_runner;
 };
 
 // Whether `text` may stand in a number field while the user types: digits, the locale's
 // separators, blanks and one leading minus sign, nothing else.
 bool IsNumberFieldText(const std::string& text, const Separators& separators);
+
+// The entry of a material list: order number, a space, name, " (", plant, ")". With `rotation`,
+// a rotated row (Otoceni not 0) shows "/" and its thickness with no decimals after its order
+// number, so that the rows of one brick can be told apart.
+std::string MaterialEntryText(const CMaterial& material, bool rotation = false);
 
 // The text of a label without its mnemonic marks ("&Ulož" → "Ulož", "R&&D" → "R&D"): the
 // accessible name of the control the label names.
