@@ -42,7 +42,13 @@ enum class InsertCommand {
 
 struct InsertCommandInfo {
     InsertCommand command;
+    // The name of the command's action in the desktop program ("insert-wall"), by which its
+    // menu item, its toolbar button and the tests find it.
+    const char* actionKey;
     const char* menuText;
+    // The tree picture of the element the command makes, which its menu item and toolbar button
+    // show too.
+    int picture;
     // The group of the price list the command needs a material of; none for the commands that
     // need no group ("S&kupinu", "všechny ceníkové položky").
     std::optional<int> skupina;

@@ -122,6 +122,8 @@ TEST(InsertCommandPresets, EveryCommandMakesItsElement)
         EXPECT_EQ(element->GetRuntimeClass().name, c.className);
         EXPECT_EQ(element->Nazev, c.nazev);
         EXPECT_EQ(element->TreePicture(), c.picture);
+        // The command's own picture is the one its element shows in the tree.
+        EXPECT_EQ(InsertCommandDescription(c.command).picture, c.picture);
         EXPECT_EQ(PresetGroup(*element), c.skupina);
     }
 }

@@ -28,42 +28,6 @@ namespace belvo::gui {
 
 namespace {
 
-// The key of each insert command's action.
-struct InsertKey {
-    InsertCommand command;
-    const char* key;
-};
-constexpr InsertKey kInsertKeys[] = {
-    {InsertCommand::Skupina, "insert-group"},
-    {InsertCommand::Zed, "insert-wall"},
-    {InsertCommand::Cihly, "insert-bricks"},
-    {InsertCommand::Vencovky, "insert-ring-beams"},
-    {InsertCommand::ObkladovePasky, "insert-facing-strips"},
-    {InsertCommand::OkrasneTvarovky, "insert-shaped-bricks"},
-    {InsertCommand::Trativodky, "insert-drainage"},
-    {InsertCommand::Dlazby, "insert-paving"},
-    {InsertCommand::StropniNosniky, "insert-ceiling-beams"},
-    {InsertCommand::StropniVlozky, "insert-ceiling-inserts"},
-    {InsertCommand::StropniPanely, "insert-ceiling-panels"},
-    {InsertCommand::Vyztuze, "insert-reinforcements"},
-    {InsertCommand::Kotvy, "insert-anchors"},
-    {InsertCommand::Preklady, "insert-lintels"},
-    {InsertCommand::RoletovePreklady, "insert-shutter-lintels"},
-    {InsertCommand::Polystyreny, "insert-polystyrene"},
-    {InsertCommand::MaltyAOmitky, "insert-mortars"},
-    {InsertCommand::VsechnyPolozky, "insert-any"},
-    {InsertCommand::Hurdis, "insert-hurdis"},
-    {InsertCommand::PlotovaStriska, "insert-fence-caps"},
-    {InsertCommand::SalovaciDesky, "insert-formwork"},
-};
-
-std::string InsertKeyOf(InsertCommand command)
-{
-    for (const InsertKey& entry : kInsertKeys)
-        if (entry.command == command) return entry.key;
-    return "insert";
-}
-
 // A toolbar button's tip: the command's text without its mnemonic and ellipsis.
 QString TipOf(const QString& text) { return QString(text).remove('&').remove("...").trimmed(); }
 
@@ -106,8 +70,7 @@ void MainWindow::CreateCommands()
     // The element commands.
     for (const InsertCommandInfo& info : InsertCommands()) {
         const InsertCommand command = info.command;
-        const std::unique_ptr<CPrvek> sample = NovyPrvek(command, "");
-        QAction* action = AddCommand(InsertKeyOf(command), Qs(info.menuText), TreeIcon(sample->TreePicture()),
+        QAction* action = AddCommand(info.actionKey, Qs(info.menuText), TreeIcon(info.picture),
                                      [&doc, command] { Insert(doc, command); });
         m_insertActions[command] = action;
     }
