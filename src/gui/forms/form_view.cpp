@@ -4,8 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,34 +12,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
-#include <QTextDocument>
 #include <QTimer>
-#include <QValidator>
 #include <QVBoxLayout>
 
+#include "gui/forms/field_adapter.h"
+#include "gui/forms/form_dialog.h"
 #include "gui/qt_text.h"
 
 namespace belvo::gui {
 
 namespace {
-
-// Lets into a number field only what a number may be made of while it is typed.
-class NumberValidator : public QValidator {
-public:
-    NumberValidator(Separators separators, QObject* parent) : QValidator(parent), m_separators(std::move(separators)) {}
-    State validate(QString& input, int&) const override
-    {
-        return IsNumberFieldText(Us(input), m_separators) ? Acceptable : Invalid;
-    }
-
-private:
-    Separators m_separators;
-};
 
 bool IsEnter(const QKeyEvent* key)
 {
@@ -64,6 +46,8 @@ FormView::FormView(FormModel& model, QWidget* parent) : QWidget(parent), m_model
     connect(&m_checkTimer, &QTimer::timeout, this, [this] {
         if (m_pendingCheck) RunCheck(*m_pendingCheck);
     });
+    // The model's sub-forms open as modal dialogs over this form's window.
+    m_model->SetFormRunner([this](FormModel& form) { return RunFormDialog(form, window()); });
     Build();
     connect(qApp, &QApplication::focusChanged, this, &FormView::OnFocusChanged);
 }
@@ -82,29 +66,47 @@ void FormView::Build()
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout();
     outer->addLayout(grid);
-    QBoxLayout* container = outer;  // where a tab bar and its page go: the form or its titled box
+    QBoxLayout* container = outer;       // where a tab bar and its page go: the form or its box
+    QHBoxLayout* columns = nullptr;      // the sections standing side by side, when there are any
+    QVBoxLayout* column = nullptr;       // the column the next section stacks in
     int row = -1;
-    int column = 0;
+    int place = 0;
+
+    // Where each field stands, so that a field in place of another can take its cell.
+    struct Cell {
+        QGridLayout* grid;
+        int row;
+        int column;
+    };
+    std::map<int, Cell> cells;
 
     std::vector<FormField>& fields = const_cast<std::vector<FormField>&>(m_model->Fields());
     for (std::size_t index = 0; index < fields.size(); ++index) {
         FormField& field = fields[index];
-        // The last field of its line reaches to the right edge, unless a unit follows it or it
-        // is a button.
-        const FormField* next = index + 1 < fields.size() ? &fields[index + 1] : nullptr;
-        const bool lastOnLine = next == nullptr || !next->besidePrevious || next->section || next->kind == FieldKind::Tabs;
-        const int span = lastOnLine && field.unit.empty() && field.kind != FieldKind::Button ? -1 : 1;
+        const FieldAdapter& adapter = AdapterFor(field.kind);
         if (field.section) {
             if (field.section->empty()) {
+                // Back to the whole width of the form, below every column.
                 grid = new QGridLayout();
                 outer->addLayout(grid);
                 container = outer;
+                columns = nullptr;
+                column = nullptr;
             } else {
                 auto* box = new QGroupBox(Qs(*field.section), this);
                 auto* boxColumn = new QVBoxLayout(box);
                 grid = new QGridLayout();
                 boxColumn->addLayout(grid);
-                outer->addWidget(box);
+                if (columns == nullptr) {
+                    columns = new QHBoxLayout();
+                    outer->addLayout(columns);
+                    column = nullptr;
+                }
+                if (column == nullptr || field.sectionBeside) {
+                    column = new QVBoxLayout();
+                    columns->addLayout(column, 1);
+                }
+                column->addWidget(box);
                 container = boxColumn;
             }
             row = -1;
@@ -113,7 +115,8 @@ void FormView::Build()
             // The tab bar heads a framed page that holds the fields after it.
             auto* tabColumn = new QVBoxLayout();
             tabColumn->setSpacing(0);
-            tabColumn->addWidget(MakeControl(field));
+            QWidget* bar = MakeControl(field, adapter);
+            tabColumn->addWidget(bar);
             auto* page = new QFrame(this);
             page->setFrameShape(QFrame::StyledPanel);
             grid = new QGridLayout(page);
@@ -122,40 +125,54 @@ void FormView::Build()
             row = -1;
             continue;
         }
-        if (!field.besidePrevious || row < 0) {
-            ++row;
-            column = 0;
-        } else {
-            column += 3;
-        }
 
-        QWidget* control = MakeControl(field);
-        const bool ownText = field.kind == FieldKind::CheckBox || field.kind == FieldKind::Radio ||
-                             field.kind == FieldKind::Button;
-        if (!ownText && !field.label.empty()) {
+        // The last field of its line reaches to the right edge, unless a unit follows it or it
+        // does not stretch (a button).
+        const FormField* next = index + 1 < fields.size() ? &fields[index + 1] : nullptr;
+        const bool lastOnLine = next == nullptr || !next->besidePrevious || next->section ||
+                                next->kind == FieldKind::Tabs || next->inPlaceOf;
+        const int span = lastOnLine && field.unit.empty() && adapter.Stretches() ? -1 : 1;
+
+        QGridLayout* target = grid;
+        int atRow = 0;
+        int atColumn = 0;
+        if (const auto shared = field.inPlaceOf ? cells.find(*field.inPlaceOf) : cells.end(); shared != cells.end()) {
+            target = shared->second.grid;
+            atRow = shared->second.row;
+            atColumn = shared->second.column;
+        } else {
+            if (!field.besidePrevious || row < 0) {
+                ++row;
+                place = 0;
+            } else {
+                place += 3;
+            }
+            atRow = row;
+            atColumn = place;
+        }
+        cells[field.id] = Cell{target, atRow, atColumn};
+
+        QWidget* control = MakeControl(field, adapter);
+        if (!adapter.OwnsLabel() && !field.label.empty()) {
             auto* label = new QLabel(Qs(field.label), this);
-            label->setBuddy(control);
+            label->setBuddy(Control(field.id));
             m_labels[field.id] = label;
-            const Qt::Alignment top = field.kind == FieldKind::MultiLineText || field.kind == FieldKind::List ||
-                                              field.kind == FieldKind::CheckList
-                                          ? Qt::AlignTop
-                                          : Qt::Alignment();
-            grid->addWidget(label, row, column, top);
-            grid->addWidget(control, row, column + 1, 1, span);
-        } else if (field.kind == FieldKind::Button && field.besidePrevious) {
+            target->addWidget(label, atRow, atColumn, adapter.Tall() ? Qt::AlignTop : Qt::Alignment());
+            target->addWidget(control, atRow, atColumn + 1, 1, span);
+        } else if (!adapter.Stretches() && field.besidePrevious) {
             // A button beside its field, as wide as its text needs.
             control->setFixedWidth(control->fontMetrics().horizontalAdvance(Qs(field.label)) +
                                    2 * control->fontMetrics().height());
-            grid->addWidget(control, row, column, 1, span, Qt::AlignLeft);
+            target->addWidget(control, atRow, atColumn, 1, span, Qt::AlignLeft);
         } else {
             // A button of its own line keeps the width of its text, as buttons do.
-            grid->addWidget(control, row, column, 1, span < 0 ? -1 : 2,
-                            field.kind == FieldKind::Button ? Qt::AlignLeft : Qt::Alignment());
+            target->addWidget(control, atRow, atColumn, 1, span < 0 ? -1 : 2,
+                              adapter.Stretches() ? Qt::Alignment() : Qt::AlignLeft);
         }
         if (!field.unit.empty()) {
             auto* unit = new QLabel(Qs(field.unit), this);
             m_units[field.id] = unit;
-            grid->addWidget(unit, row, column + 2);
+            target->addWidget(unit, atRow, atColumn + 2);
         }
     }
 
@@ -189,92 +206,20 @@ void FormView::Build()
     ShowFields();
 }
 
-QWidget* FormView::MakeControl(FormField& field)
+QWidget* FormView::MakeControl(const FormField& field, const FieldAdapter& adapter)
 {
     const int id = field.id;
-    QWidget* control = nullptr;
-    switch (field.kind) {
-    case FieldKind::Text:
-    case FieldKind::ReadOnly: {
-        auto* edit = new QLineEdit(this);
-        if (field.kind == FieldKind::ReadOnly || field.readOnly) {
-            // Shown as text on the form, still selectable and copied like any field.
-            edit->setReadOnly(true);
-            edit->setFrame(false);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-            edit->setPalette(palette);
-        }
-        control = edit;
-        break;
-    }
-    case FieldKind::Number: {
-        auto* edit = new QLineEdit(this);
-        edit->setAlignment(Qt::AlignRight);
-        edit->setValidator(new NumberValidator(m_model->NumberSeparators(), edit));
-        control = edit;
-        break;
-    }
-    case FieldKind::MultiLineText: {
-        auto* edit = new QPlainTextEdit(this);
-        edit->setTabChangesFocus(true);
-        edit->setReadOnly(field.readOnly);
-        const int margins = 2 * (edit->frameWidth() + static_cast<int>(edit->document()->documentMargin()));
-        edit->setMinimumHeight(fontMetrics().lineSpacing() * 3 + margins);
-        edit->setMaximumHeight(fontMetrics().lineSpacing() * 6 + margins);
-        control = edit;
-        break;
-    }
-    case FieldKind::CheckBox: {
-        auto* box = new QCheckBox(Qs(field.label), this);
-        connect(box, &QCheckBox::clicked, this, [this, id] { OnActivated(id); });
-        control = box;
-        break;
-    }
-    case FieldKind::Radio: {
-        auto* radio = new QRadioButton(Qs(field.label), this);
-        radio->setAutoExclusive(false);  // the model decides, per group
-        connect(radio, &QRadioButton::clicked, this, [this, id] { OnActivated(id); });
-        control = radio;
-        break;
-    }
-    case FieldKind::Choice: {
-        auto* combo = new QComboBox(this);
-        connect(combo, &QComboBox::activated, this, [this, id] { OnActivated(id); });
-        control = combo;
-        break;
-    }
-    case FieldKind::List:
-    case FieldKind::CheckList: {
-        auto* list = new QListWidget(this);
-        if (field.kind == FieldKind::CheckList)
-            connect(list, &QListWidget::itemChanged, this, [this, id] { OnActivated(id); });
-        else
-            connect(list, &QListWidget::currentRowChanged, this, [this, id] { OnActivated(id); });
-        control = list;
-        break;
-    }
-    case FieldKind::Tabs: {
-        auto* bar = new QTabBar(this);
-        bar->setFocusPolicy(Qt::StrongFocus);
-        bar->setDrawBase(false);
-        bar->setExpanding(false);
-        connect(bar, &QTabBar::currentChanged, this, [this, id] { OnActivated(id); });
-        control = bar;
-        break;
-    }
-    case FieldKind::Button: {
-        auto* button = new QPushButton(Qs(field.label), this);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, id] { OnActivated(id); });
-        control = button;
-        break;
-    }
-    }
-    control->setAccessibleName(field.accessibleName.empty() ? AccessibleName(field.label) : Qs(field.accessibleName));
-    control->installEventFilter(this);
+    FieldHooks hooks;
+    hooks.separators = m_model->NumberSeparators();
+    hooks.activated = [this, id] { OnActivated(id); };
+    hooks.listButton = [this, id](std::size_t button) { OnListButton(id, button); };
+    hooks.accessibleName = field.accessibleName.empty() ? AccessibleName(field.label) : Qs(field.accessibleName);
+    QWidget* control = adapter.Make(field, this, hooks);
     m_controls[id] = control;
-    m_order.push_back(control);
+    for (QWidget* stop : adapter.TabStops(control)) {
+        stop->installEventFilter(this);
+        m_order.push_back(stop);
+    }
     return control;
 }
 
@@ -286,79 +231,9 @@ void FormView::ShowFields()
     for (const FormField& field : m_model->Fields()) {
         QWidget* control = m_controls[field.id];
         if (control == nullptr) continue;
-        const QSignalBlocker block(control);
-        const QString text = Qs(field.text);
-        switch (field.kind) {
-        case FieldKind::Text:
-        case FieldKind::ReadOnly:
-        case FieldKind::Number: {
-            auto* edit = static_cast<QLineEdit*>(control);
-            if (edit->text() == text) break;
-            // A check may change the field the user has just tabbed into: it stays selected, so
-            // what the user types replaces the new value as it would have replaced the old one.
-            const bool wholeSelected = edit->hasFocus() && edit->hasSelectedText() && edit->selectedText() == edit->text();
-            edit->setText(text);
-            if (wholeSelected) edit->selectAll();
-            break;
-        }
-        case FieldKind::MultiLineText: {
-            auto* edit = static_cast<QPlainTextEdit*>(control);
-            if (edit->toPlainText() != text) edit->setPlainText(text);
-            break;
-        }
-        case FieldKind::CheckBox:
-        case FieldKind::Radio: static_cast<QAbstractButton*>(control)->setChecked(field.checked); break;
-        case FieldKind::Choice: {
-            auto* combo = static_cast<QComboBox*>(control);
-            QStringList entries;
-            for (const std::string& entry : field.entries) entries << Qs(entry);
-            QStringList shown;
-            for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-            if (shown != entries) {
-                combo->clear();
-                combo->addItems(entries);
-            }
-            combo->setCurrentIndex(field.selected);
-            break;
-        }
-        case FieldKind::List:
-        case FieldKind::CheckList: {
-            auto* list = static_cast<QListWidget*>(control);
-            bool same = list->count() == static_cast<int>(field.entries.size());
-            for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == Qs(field.entries[static_cast<std::size_t>(i)]);
-            if (!same) {
-                list->clear();
-                for (const std::string& entry : field.entries) list->addItem(Qs(entry));
-                // Tall enough for its entries, up to ten of them.
-                const int shown = std::clamp(list->count(), 3, 10);
-                list->setMinimumHeight(shown * std::max(list->sizeHintForRow(0), fontMetrics().height()) +
-                                       2 * list->frameWidth() + 4);
-            }
-            if (field.kind == FieldKind::CheckList) {
-                for (int i = 0; i < list->count(); ++i) {
-                    QListWidgetItem* item = list->item(i);
-                    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                    const bool checked = static_cast<std::size_t>(i) < field.checks.size() && field.checks[static_cast<std::size_t>(i)];
-                    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-                }
-            } else {
-                list->setCurrentRow(field.selected);
-            }
-            break;
-        }
-        case FieldKind::Tabs: {
-            auto* bar = static_cast<QTabBar*>(control);
-            while (bar->count() > static_cast<int>(field.entries.size())) bar->removeTab(bar->count() - 1);
-            for (std::size_t i = 0; i < field.entries.size(); ++i) {
-                if (static_cast<int>(i) < bar->count())
-                    bar->setTabText(static_cast<int>(i), Qs(field.entries[i]));
-                else
-                    bar->addTab(Qs(field.entries[i]));
-            }
-            if (field.selected >= 0) bar->setCurrentIndex(field.selected);
-            break;
-        }
-        case FieldKind::Button: static_cast<QPushButton*>(control)->setText(Qs(field.label)); break;
+        {
+            const QSignalBlocker block(control);
+            AdapterFor(field.kind).Show(field, control);
         }
         control->setEnabled(field.enabled);
         control->setVisible(field.visible);
@@ -374,28 +249,9 @@ void FormView::ShowFields()
 void FormView::ReadFields()
 {
     for (const FormField& shown : m_model->Fields()) {
-        FormField& field = m_model->Field(shown.id);
-        QWidget* control = m_controls[field.id];
-        if (control == nullptr || field.readOnly) continue;
-        switch (field.kind) {
-        case FieldKind::Text:
-        case FieldKind::Number: field.text = Us(static_cast<QLineEdit*>(control)->text()); break;
-        case FieldKind::MultiLineText: field.text = Us(static_cast<QPlainTextEdit*>(control)->toPlainText()); break;
-        case FieldKind::CheckBox:
-        case FieldKind::Radio: field.checked = static_cast<QAbstractButton*>(control)->isChecked(); break;
-        case FieldKind::Choice: field.selected = static_cast<QComboBox*>(control)->currentIndex(); break;
-        case FieldKind::List: field.selected = static_cast<QListWidget*>(control)->currentRow(); break;
-        case FieldKind::CheckList: {
-            auto* list = static_cast<QListWidget*>(control);
-            field.checks.assign(static_cast<std::size_t>(list->count()), false);
-            for (int i = 0; i < list->count(); ++i)
-                field.checks[static_cast<std::size_t>(i)] = list->item(i)->checkState() == Qt::Checked;
-            break;
-        }
-        case FieldKind::Tabs: field.selected = static_cast<QTabBar*>(control)->currentIndex(); break;
-        case FieldKind::ReadOnly:
-        case FieldKind::Button: break;
-        }
+        QWidget* control = m_controls[shown.id];
+        if (control == nullptr || shown.readOnly) continue;
+        AdapterFor(shown.kind).Read(m_model->Field(shown.id), control);
     }
 }
 
@@ -409,6 +265,7 @@ bool FormView::Open()
         HandleDelete();
         return false;
     }
+    FollowFocusRequest();
     return true;
 }
 
@@ -430,7 +287,7 @@ bool FormView::RequestClose()
     case FormOutcome::Delete: HandleDelete(); return false;
     case FormOutcome::Refused: break;
     }
-    setFocus(Qt::OtherFocusReason);
+    if (!FollowFocusRequest()) setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -446,6 +303,7 @@ void FormView::Back()
     CancelPendingCheck();
     m_model->Back();
     ShowFields();
+    FollowFocusRequest();
 }
 
 void FormView::OnFocusChanged(QWidget* old, QWidget* now)
@@ -463,16 +321,58 @@ void FormView::OnFocusChanged(QWidget* old, QWidget* now)
 void FormView::OnActivated(int id)
 {
     if (m_showing) return;
+    if (m_pendingCheck && *m_pendingCheck != id) {
+        // The field left is checked before the click takes effect; until then the clicked control
+        // shows what the model holds, so that the check does not read the click.
+        QWidget* control = m_controls[id];
+        const FieldAdapter& adapter = AdapterFor(m_model->Field(id).kind);
+        FormField clicked = m_model->Field(id);
+        adapter.Read(clicked, control);
+        {
+            const QSignalBlocker block(control);
+            adapter.Show(m_model->Field(id), control);
+        }
+        if (!RunPendingCheck()) return;
+        const QSignalBlocker block(control);
+        adapter.Show(clicked, control);
+    }
     ReadFields();
     m_lastField = id;
     m_model->Activate(id);
     ShowFields();
+    const bool moved = FollowFocusRequest();
     // A click is checked like a field that is left.
-    if (m_armed && !m_deleting) {
+    if (m_armed && !m_deleting && !moved) {
         m_armed = false;
         m_pendingCheck = id;
         m_checkTimer.start();
     }
+}
+
+void FormView::OnListButton(int id, std::size_t button)
+{
+    if (m_showing) return;
+    if (m_pendingCheck && *m_pendingCheck != id && !RunPendingCheck()) return;
+    CancelPendingCheck();
+    ReadFields();
+    m_lastField = id;
+    m_model->PressListButton(id, button);
+    ShowFields();
+    FollowFocusRequest();
+}
+
+bool FormView::RunPendingCheck()
+{
+    if (!m_pendingCheck) return true;
+    m_checkTimer.stop();
+    const int id = *m_pendingCheck;
+    m_pendingCheck.reset();
+    ReadFields();
+    const bool valid = m_model->Validate(id);
+    ShowFields();
+    if (!FollowFocusRequest() && !valid) Refocus(id);
+    if (!m_deleting) m_armed = true;
+    return valid;
 }
 
 void FormView::RunCheck(int id)
@@ -481,8 +381,16 @@ void FormView::RunCheck(int id)
     ReadFields();
     const bool valid = m_model->Validate(id);
     ShowFields();
-    if (!valid) Refocus(id);
+    if (!FollowFocusRequest() && !valid) Refocus(id);
     if (!m_deleting) m_armed = true;
+}
+
+bool FormView::FollowFocusRequest()
+{
+    const std::optional<int> request = m_model->TakeFocusRequest();
+    if (!request) return false;
+    Refocus(*request);
+    return true;
 }
 
 void FormView::Refocus(int id)
@@ -510,7 +418,9 @@ void FormView::HandleDelete()
 QWidget* FormView::Control(int id) const
 {
     const auto found = m_controls.find(id);
-    return found == m_controls.end() ? nullptr : found->second.data();
+    if (found == m_controls.end() || found->second == nullptr) return nullptr;
+    QWidget* control = found->second.data();
+    return control->focusProxy() != nullptr ? control->focusProxy() : control;
 }
 
 std::optional<int> FormView::FieldOf(QWidget* widget) const

@@ -5,7 +5,11 @@
 //   the focus goes to "&Zpět" (or "&Storno"), so the user can always go back; a bad value is told
 //   once and the focus returns to its field;
 // - clicking a check box, radio button or button, and changing a list or tab, lets the model
-//   react (and checks that control);
+//   react (and checks that control); a check still pending for the field left runs first, and
+//   a bad value there keeps the click from taking effect;
+// - a button of a list's row tells the model which button of which list was pressed;
+// - after a check or a reaction the focus goes where the model asks, if it asks;
+// - the model's sub-forms (an opening of a wall, ...) open as modal dialogs over the form;
 // - Enter moves to the next control and saves on "&Ulož" (confirms on "OK"); Esc is "&Zpět";
 // - the close request saves and refuses while a value is invalid.
 // After every call into the model the view shows all fields again, as the model may change any.
@@ -26,6 +30,8 @@
 class QPushButton;
 
 namespace belvo::gui {
+
+class FieldAdapter;
 
 class FormView : public QWidget {
     Q_OBJECT
@@ -51,7 +57,8 @@ public:
     // The element was to be deleted but stays (the user declined): checks start again.
     void Rearm();
 
-    // The control of a field, its label, and the form's own buttons (for tests and screen readers).
+    // The control of a field that takes the focus (the list of a list with buttons), and the
+    // form's own buttons (for tests and screen readers).
     QWidget* Control(int id) const;
     QPushButton* SaveButton() const { return m_save; }
     // The controls in tab order, the form's own buttons last.
@@ -73,15 +80,21 @@ protected:
 
 private:
     void Build();
-    QWidget* MakeControl(FormField& field);
+    QWidget* MakeControl(const FormField& field, const FieldAdapter& adapter);
     // Model → widgets, every field; signals of the widgets are blocked meanwhile.
     void ShowFields();
     // Widgets → model: the texts, checks and selections the user changed.
     void ReadFields();
     void OnFocusChanged(QWidget* old, QWidget* now);
     void OnActivated(int id);
+    void OnListButton(int id, std::size_t button);
+    // Runs the check that is still pending for the field left, now: false when it found a bad
+    // value (the user has been told and is back in that field).
+    bool RunPendingCheck();
     void RunCheck(int id);
     void Refocus(int id);
+    // Puts the focus into the field the model asked for, if it asked; true when it did.
+    bool FollowFocusRequest();
     // The field whose control is `widget` (or contains it).
     std::optional<int> FieldOf(QWidget* widget) const;
     bool IsOwnControl(QWidget* widget) const;
@@ -90,7 +103,7 @@ private:
 
     std::unique_ptr<FormModel> m_owned;
     FormModel* m_model;
-    std::map<int, QPointer<QWidget>> m_controls;
+    std::map<int, QPointer<QWidget>> m_controls;  // what the form lays out, per field
     std::map<int, QPointer<QLabel>> m_labels;
     std::map<int, QPointer<QLabel>> m_units;
     std::vector<QWidget*> m_order;  // the controls and the form's buttons in tab order

@@ -15,7 +15,16 @@
 namespace belvo::gui {
 
 namespace {
+// A form keeps a width that reads well; one of two columns may grow wider.
 constexpr int kFormMaximumWidth = 640;
+constexpr int kTwoColumnFormMaximumWidth = 1280;
+
+bool HasTwoColumns(const FormModel& model)
+{
+    for (const FormField& field : model.Fields())
+        if (field.sectionBeside) return true;
+    return false;
+}
 }  // namespace
 
 MainForm::MainForm(QWidget* parent) : QScrollArea(parent)
@@ -82,9 +91,9 @@ void MainForm::OpenEditor(CObject& object)
         emit editorChanged();
         return;
     }
+    const bool twoColumns = HasTwoColumns(*model);
     auto* editor = new FormView(std::move(model));
-    // A form keeps a width that reads well; the area beside it stays empty.
-    editor->setMaximumWidth(kFormMaximumWidth);
+    editor->setMaximumWidth(twoColumns ? kTwoColumnFormMaximumWidth : kFormMaximumWidth);
     connect(editor, &FormView::deleteRequested, this, &MainForm::DeleteElement);
     setWidget(editor);
     emit editorChanged();
