@@ -15,12 +15,4 @@ std::vector<CCislo> NabidkaVysek(const CCislo& height, const CCislo& course)
     return heights;
 }
 
-std::string TextVysky(const CCislo& height, const Separators& separators)
-{
-    // Padded, never cut: a longer number keeps all its digits.
-    std::string text = height.Format(separators);
-    if (text.size() < 6) text.insert(0, 6 - text.size(), ' ');
-    return text + " mm ";
-}
-
 }  // namespace belvo

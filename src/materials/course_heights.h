@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/decimal.h"
+#include "model/height_choice.h"
 
 namespace belvo {
 
@@ -14,8 +15,5 @@ namespace belvo {
 // is a whole number of courses or when `course` is not positive. Heights that are not positive
 // are left out: no wall can have them.
 std::vector<CCislo> NabidkaVysek(const CCislo& height, const CCislo& course);
-
-// The list line of an offered height: the number right-aligned in six characters, then " mm ".
-std::string TextVysky(const CCislo& height, const Separators& separators);
 
 }  // namespace belvo

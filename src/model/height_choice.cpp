@@ -22,6 +22,14 @@ std::size_t PreselectedHeight(const std::vector<std::string>& entries, const CCi
     return 0;
 }
 
+std::string TextVysky(const CCislo& height, const Separators& separators)
+{
+    // Padded, never cut: a longer number keeps all its digits.
+    std::string text = height.Format(separators);
+    if (text.size() < 6) text.insert(0, 6 - text.size(), ' ');
+    return text + " mm ";
+}
+
 CCislo ChooseHeight(Ui& ui, const std::string& prompt, std::vector<std::string> entries, const CCislo& current,
                     const Separators& separators)
 {

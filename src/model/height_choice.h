@@ -22,6 +22,9 @@ std::vector<std::string> SortedHeights(std::vector<std::string> entries);
 std::size_t PreselectedHeight(const std::vector<std::string>& entries, const CCislo& current,
                               const Separators& separators);
 
+// The line of an offered height: the number right-aligned in six characters, then " mm ".
+std::string TextVysky(const CCislo& height, const Separators& separators);
+
 // Asks the user and returns the number of the chosen entry; null when there are no entries.
 CCislo ChooseHeight(Ui& ui, const std::string& prompt, std::vector<std::string> entries, const CCislo& current,
                     const Separators& separators);
