@@ -97,7 +97,7 @@ struct LintelJob {
 
     void Variants() const
     {
-        if (thickness < CCislo(140)) return Refuse(kPrilisUzka);
+        if (!ZedUnesePreklady(thickness, kPrekladNosne, opening.Vylozeni)) return Refuse(kPrilisUzka);
         const auto lintel = NajdiNosnyPreklad(materials, opening.Sirka, opening.Preklady & kPrekladDelsiUlozeni);
         if (!lintel) return Refuse(kNenalezenProSirku + opening.Sirka.Format(context.separators));
         if (!AddLoadBearing(lintel->objCislo, CCislo(PocetNosnychPrekladu(thickness, opening.Preklady)))) return;
@@ -106,7 +106,7 @@ struct LintelJob {
 
     void Flat() const
     {
-        if (thickness < CCislo(80)) return Refuse(kPrilisUzka);
+        if (!ZedUnesePreklady(thickness, kPrekladPloche, opening.Vylozeni)) return Refuse(kPrilisUzka);
         const auto length = NajdiDelkuPlochych(materials, opening.Sirka);
         if (!length) return Refuse(kNenalezenProSirku + opening.Sirka.Format(context.separators));
         bool first = true;
@@ -129,7 +129,7 @@ struct LintelJob {
 
     void RollerShutter() const
     {
-        if (thickness < CCislo(365) - opening.Vylozeni) return Refuse(kPrilisUzka);
+        if (!ZedUnesePreklady(thickness, kPrekladRoletove, opening.Vylozeni)) return Refuse(kPrilisUzka);
         const CMaterial* found = NajdiRoletovyPreklad(materials, opening.Sirka, thickness, opening.Vylozeni);
         if (!found) return Refuse(kNenalezenProSirku + opening.Sirka.Format(context.separators));
         const CMaterial* lintel = NajdiMaterial(materials, found->ObjCislo);
@@ -268,8 +268,23 @@ void NavrhniPreklady(const CZed& wall, const COkna& opening, const CMaterial* br
     else if (bits & kPrekladRoletove) job.RollerShutter();
 }
 
+bool ZedUnesePreklady(const CCislo& thickness, std::int32_t preklady, const CCislo& vylozeni)
+{
+    if (preklady & kPrekladJinyPocet) return true;
+    if (preklady & kPrekladNosne) return !(thickness < CCislo(140));
+    if (preklady & kPrekladPloche) return !(thickness < CCislo(80));
+    if (preklady & kPrekladRoletove) return !(thickness < CCislo(365) - vylozeni);
+    return true;
+}
+
 void ZvolPrekladyNovehoOtvoru(COkna& opening, const CZed& wall, const CMaterialList& materials,
                               const SettingsStore& settings)
+{
+    ZvolPrekladyNovehoOtvoru(opening, wall.ObjCislo, wall.Otoceni, materials, settings);
+}
+
+void ZvolPrekladyNovehoOtvoru(COkna& opening, const std::string& objCislo, const CCislo& otoceni,
+                              const CMaterialList& materials, const SettingsStore& settings)
 {
     if (opening.Preklady != kPrekladyNezvoleno) return;
     opening.Preklady = 0;
@@ -279,7 +294,7 @@ void ZvolPrekladyNovehoOtvoru(COkna& opening, const CZed& wall, const CMaterialL
         opening.Preklady = ReadFlag(settings, keys::Nosne, offWhenMissing) ? kPrekladNosne : kPrekladPloche;
 
     bool longer = false;
-    if (const CMaterial* brick = NajdiMaterialOtoceni(materials, wall.ObjCislo, wall.Otoceni)) {
+    if (const CMaterial* brick = NajdiMaterialOtoceni(materials, objCislo, otoceni)) {
         longer = brick->DelsiUlozeni == CCislo(1);
         if (!longer && opening.Strany) {
             const CMaterial* pieceK = NajdiDoplnek(materials, *brick, kTypBitKrajovaK);

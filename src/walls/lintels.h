@@ -47,6 +47,12 @@ std::optional<CCislo> NajdiDelkuPlochych(const CMaterialList& materials, const C
 const CMaterial* NajdiRoletovyPreklad(const CMaterialList& materials, const CCislo& width, const CCislo& thickness,
                                       const CCislo& vylozeni);
 
+// Whether a wall `thickness` thick can carry the lintels that the option bits `preklady` design
+// (the kinds tested in the design's order: another count of load-bearing lintels asks nothing,
+// load-bearing variants need 140 mm, flat lintels 80 mm, a roller-shutter lintel 365 mm less its
+// overhang `vylozeni`). Bits that design no lintel answer true.
+bool ZedUnesePreklady(const CCislo& thickness, std::int32_t preklady, const CCislo& vylozeni);
+
 // Rule R: takes out of `brick`'s item the bricks that `n` lintels of `lintel` replace in a wall
 // `thickness` thick. A lintel that fills a course replaces its courses; a lower one replaces one
 // course and the bricks of reduced height of the brick's family fill the rest of it, when they
@@ -65,5 +71,9 @@ void NavrhniPreklady(const CZed& wall, const COkna& opening, const CMaterial* br
 // (or, with edge bricks at the sides, its edge piece) needs it, and polystyrene.
 void ZvolPrekladyNovehoOtvoru(COkna& opening, const CZed& wall, const CMaterialList& materials,
                               const SettingsStore& settings);
+// The same for a wall whose base brick is `objCislo` with `otoceni` (the brick chosen in the
+// wall's form, which need not be saved yet).
+void ZvolPrekladyNovehoOtvoru(COkna& opening, const std::string& objCislo, const CCislo& otoceni,
+                              const CMaterialList& materials, const SettingsStore& settings);
 
 }  // namespace belvo
