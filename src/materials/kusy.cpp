@@ -63,6 +63,13 @@ void CKusy::KontrolaCeniku(std::vector<CChybiMaterial>& missing, const std::stri
 
 CKusyPreklady::CKusyPreklady() : CKusy(kSkupinaPreklady, kObrazekPreklady) { Nazev = "Překlad"; }
 
+void CKusyPreklady::ZmenaCihlyZdi(const std::string& stare, const std::string& nove, const std::string& text)
+{
+    if (ZaklObjCislo != stare) return;
+    ZaklObjCislo = nove;
+    ZaklMaterial = text;
+}
+
 void CKusyPreklady::Serialize(CArchive& ar)
 {
     SerializeKusy(ar, ar.GetObjectSchema());

@@ -12,6 +12,7 @@
 
 #include "foundation/decimal.h"
 #include "model/element.h"
+#include "walls/wall_brick_follower.h"
 
 namespace belvo {
 
@@ -54,7 +55,7 @@ protected:
     void SerializeKusy(CArchive& ar, std::uint32_t schema);
 };
 
-class CKusyPreklady : public CKusy {
+class CKusyPreklady : public CKusy, public NaCihleZdi {
 public:
     static const CRuntimeClass classInfo;  // "CKusyPreklady", 0x80000002, derived from CKusy
     const CRuntimeClass& GetRuntimeClass() const override { return classInfo; }
@@ -67,6 +68,9 @@ public:
     std::string ZaklObjCislo;  // order number of the wall's brick
     CCislo PocetOtvoru;        // openings the lintels lie over
     CCislo SirkaZdi;           // wall thickness
+
+    // Lintel pieces tied to the old brick of their wall follow it to the new one.
+    void ZmenaCihlyZdi(const std::string& stare, const std::string& nove, const std::string& text) override;
 
     void VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,
                         CalcContext& context) override;

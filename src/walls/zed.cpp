@@ -2,6 +2,7 @@
 
 #include "model/najdi_material.h"
 #include "walls/wall_texts.h"
+#include "walls/zed_form.h"
 
 namespace belvo {
 
@@ -73,6 +74,8 @@ int CZed::PocetRohu() const
     if (Rohy == kRohPrvni || Rohy == kRohDruhy) return 1;
     return 2;
 }
+
+std::unique_ptr<FormModel> CZed::VytvorDialog(FormHost& host) { return std::make_unique<ZedForm>(*this, host); }
 
 std::string CZed::TreeLabel(const Separators& separators) const
 {

@@ -64,6 +64,7 @@ public:
     // How many ends of the wall are corners: 0, 1 or 2.
     int PocetRohu() const;
 
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
     std::string TreeLabel(const Separators& separators) const override;
     int TreePicture() const override { return 3; }
     void VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,

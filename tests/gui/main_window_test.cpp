@@ -125,7 +125,7 @@ TEST_F(DesktopTest, AClickOpensTheEditorWhileTheKeyboardOnlySelects)
 
     Click(wall);
     EXPECT_EQ(Window().Form().EditedObject(), Tree().Data(wall));
-    EXPECT_EQ(Editor(Window()), nullptr);  // a wall shows its label until it has a form
+    EXPECT_EQ(EditorTitle(Window()), "Zeď");
 }
 
 TEST_F(DesktopTest, AnotherClickWhileAValueIsBadAsksWhetherToDelete)
