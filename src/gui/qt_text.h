@@ -22,6 +22,7 @@ inline std::string Us(const QString& text)
 inline QString MessageText(const std::string& text) { return Qs(text).remove(QLatin1Char('\r')); }
 
 // The accessible name of a control: its label's text without the mnemonic marks.
-inline QString AccessibleName(const std::string& label) { return Qs(WithoutMnemonic(label)); }
+// Blanks around a label ("Navrhnout ") are layout, not part of the name a screen reader says.
+inline QString AccessibleName(const std::string& label) { return Qs(WithoutMnemonic(label)).trimmed(); }
 
 }  // namespace belvo::gui

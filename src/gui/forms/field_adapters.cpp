@@ -77,6 +77,12 @@ public:
         const bool wholeSelected = edit->hasFocus() && edit->hasSelectedText() && edit->selectedText() == edit->text();
         edit->setText(text);
         if (wholeSelected) edit->selectAll();
+        if (field.kind == FieldKind::ReadOnly) {
+            // A note is read whole: the form is as wide as its text.
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(text) + edit->fontMetrics().averageCharWidth() * 2);
+            // A note without a label is named by what it says.
+            if (field.label.empty() && field.accessibleName.empty()) edit->setAccessibleName(text);
+        }
     }
     void Read(FormField& field, QWidget* control) const override
     {
@@ -166,8 +172,7 @@ public:
     }
 };
 
-// Fills a list widget with the field's entries when they differ from what it shows, tall enough
-// for its entries, up to ten of them.
+// Fills a list widget with the field's entries when they differ from what it shows.
 void ShowEntries(const FormField& field, QListWidget* list)
 {
     bool same = list->count() == static_cast<int>(field.entries.size());
@@ -176,9 +181,13 @@ void ShowEntries(const FormField& field, QListWidget* list)
     if (same) return;
     list->clear();
     for (const std::string& entry : field.entries) list->addItem(Qs(entry));
-    const int shown = std::clamp(list->count(), 3, 10);
-    list->setMinimumHeight(shown * std::max(list->sizeHintForRow(0), list->fontMetrics().height()) +
-                           2 * list->frameWidth() + 4);
+    // At least three rows, growing with its entries up to ten rows where the form has room;
+    // beyond that it scrolls, and the room goes to the fields that can use it (a sketch).
+    const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
+    const int frame = 2 * list->frameWidth() + 4;
+    list->setMinimumHeight(3 * row + frame);
+    list->setMaximumHeight(std::clamp(list->count(), 3, 10) * row + frame);
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 }
 
 // A list to pick one entry from, with the row of its own buttons below it when it has any. The

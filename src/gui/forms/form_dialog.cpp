@@ -25,12 +25,14 @@ void FormDialog::Build()
     layout->addWidget(m_view);
     connect(m_view, &FormView::accepted, this, &QDialog::accept);
     connect(m_view, &FormView::rejected, this, &QDialog::reject);
-    m_view->Open();
+    m_opened = m_view->Open();
 }
 
 bool RunFormDialog(FormModel& model, QWidget* parent)
 {
     FormDialog dialog(model, parent);
+    // A form that refused to open (no material of its kind) has told the user; it is not shown.
+    if (!dialog.Opened()) return false;
     return dialog.exec() == QDialog::Accepted;
 }
 

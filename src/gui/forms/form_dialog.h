@@ -24,10 +24,13 @@ public:
     FormDialog(std::unique_ptr<FormModel> model, QWidget* parent);
 
     FormView& View() const { return *m_view; }
+    // False when the form refused to open (it has told the user why).
+    bool Opened() const { return m_opened; }
 
 private:
     void Build();
     FormView* m_view;
+    bool m_opened = false;
 };
 
 // True when the user confirmed with OK (the model has saved); false for "&Storno", Esc or closing.
