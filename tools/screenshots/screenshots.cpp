@@ -19,6 +19,7 @@
 #include "demo_settings.h"
 #include "document/belvo_doc.h"
 #include "gui/dialogs/dialog_screenshots.h"
+#include "gui/forms/form_screenshots.h"
 #include "gui/summary/summary_screenshots.h"
 #include "gui/summary/summary_window_list.h"
 #include "gui/main/desktop_session.h"
@@ -121,6 +122,13 @@ int main(int argc, char** argv)
         Wait(100);
         ok = Write(window, output, "group-form.png") && ok;
     }
+
+    // Three walls in their form beside the tree, on a laptop's screen of 1366 × 768, and the
+    // dialogs of their openings, slants and plinth sections.
+    window.resize(1366, 768);
+    Wait(100);
+    ok = belvo::gui::WriteWallScreenshots(window, doc, {"Obvodová zeď jižní", "Štítové zdi, 2", "Příčky"}, output) && ok;
+    window.resize(1200, 800);
 
     // The settings dialog on the demo price list's tab, and the price-list view with a filter.
     ok = belvo::gui::WriteDialogScreenshots(

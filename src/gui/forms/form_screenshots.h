@@ -1,0 +1,28 @@
+// Pictures of the wall's forms on the demo house: the wall form beside the tree with its sketch,
+// and the opening, slant and plinth dialogs, for the documentation and for looking at what the
+// program shows without a person clicking through it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QString>
+
+namespace belvo {
+class CBelvoDoc;
+}
+
+namespace belvo::gui {
+
+class MainWindow;
+
+// Selects each wall named in `walls` (the first of each name in the tree) and writes the main
+// window as wall-form-1.png, wall-form-2.png, ...; then writes opening-dialog.png (the first
+// opening of the first of those walls that has one), slant-dialog.png (the first slant found) and
+// plinth-dialog.png (a new bottom section of the first wall). The dialogs are shown, grabbed and
+// closed without saving; no modal loop runs. False when a picture could not be written or a wall
+// was not found.
+bool WriteWallScreenshots(MainWindow& window, CBelvoDoc& doc, const std::vector<std::string>& walls,
+                          const QString& directory);
+
+}  // namespace belvo::gui
