@@ -218,6 +218,7 @@ void FormModel::SetMaterials(int id, std::vector<const CMaterial*> records)
     FormField& field = Field(id);
     field.materials = std::move(records);
     field.selected = -1;
+    field.missing.clear();
 }
 
 const CMaterial* FormModel::SelectedMaterial(int id) const
@@ -242,6 +243,27 @@ bool FormModel::SelectMaterialText(int id, const std::string& text)
             return true;
         }
     field.selected = -1;
+    return false;
+}
+
+bool FormModel::ShowMaterial(int id, const std::string& text)
+{
+    FormField& field = Field(id);
+    field.missing.clear();
+    if (SelectMaterialText(id, text)) return true;
+    field.missing = text;
+    return false;
+}
+
+bool FormModel::TakeMaterial(int id, std::string& objCislo, std::string& materialText)
+{
+    if (const CMaterial* chosen = SelectedMaterial(id)) {
+        objCislo = chosen->ObjCislo;
+        materialText = MaterialEntry(id, static_cast<std::size_t>(Field(id).selected));
+        return true;
+    }
+    if (!Field(id).missing.empty()) return true;
+    Tell(kNoMaterialChosenText, MessageIcon::Error);
     return false;
 }
 

@@ -84,6 +84,9 @@ struct FormField {
     // list, which does not change while a form is open.
     std::vector<const CMaterial*> materials;
     bool rotation = false;
+    // A material list whose element refers to a material the price list lacks: the element's
+    // material text, shown in the list's place while no entry is selected; empty otherwise.
+    std::string missing;
     std::string picture;                        // a picture field: the picture's name
     std::shared_ptr<const belvo::Drawing> drawing;  // a drawing field: what it shows; null: nothing
 
@@ -112,6 +115,7 @@ inline constexpr const char* kValidationCaption = "Validace";
 inline constexpr const char* kInvalidFormQuestion = "Položky zatím nejsou správně vyplněny.\nZrušit ?";
 inline constexpr const char* kEmptyMaterialListText = "Nahraný ceník neobsahuje žádný materiál vybraného druhu";
 inline constexpr const char* kNoMaterialChosenText = "Nebyl vybrán žádný materiál";
+inline constexpr const char* kMissingMaterialSuffix = " není v aktuálním ceníku";
 
 // The view's way of showing another form model as a modal dialog: true when the user confirmed
 // it (the sub-form has saved), false for "&Storno".
@@ -178,6 +182,10 @@ public:
     const CMaterial* SelectedMaterial(int id) const;
     std::string MaterialEntry(int id, std::size_t index) const;
     bool SelectMaterialText(int id, const std::string& text);
+    // Selects the entry showing `text`; when the price list has none, nothing is selected and the
+    // list shows `text` as the material the price list lacks (with " není v aktuálním ceníku"),
+    // so that the user sees it and can choose another. False in that case.
+    bool ShowMaterial(int id, const std::string& text);
 
 protected:
     // Describes a field; call in tab order from the constructor of the concrete form.
@@ -221,6 +229,11 @@ protected:
     // The record chosen in material list `id` on saving; when none is, "Nebyl vybrán žádný
     // materiál" is told and the answer is null.
     const CMaterial* ChosenMaterial(int id);
+    // Takes the material chosen in list `id` into `objCislo` and `materialText`. With nothing
+    // chosen, a material the price list lacks (shown by ShowMaterial) stays as it was, so that the
+    // element's other values can be saved; otherwise "Nebyl vybrán žádný materiál" is told and
+    // the answer is false.
+    bool TakeMaterial(int id, std::string& objCislo, std::string& materialText);
 
 private:
     std::string m_title;
