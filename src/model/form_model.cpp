@@ -238,7 +238,7 @@ bool FormModel::SelectMaterialText(int id, const std::string& text)
 {
     FormField& field = Field(id);
     for (std::size_t i = 0; i < field.materials.size(); ++i)
-        if (MaterialEntryText(*field.materials[i], field.rotation) == text) {
+        if (IsMaterialEntryText(*field.materials[i], field.rotation, text)) {
             field.selected = static_cast<int>(i);
             return true;
         }
@@ -272,6 +272,27 @@ const CMaterial* FormModel::ChosenMaterial(int id)
     const CMaterial* chosen = SelectedMaterial(id);
     if (chosen == nullptr) Tell(kNoMaterialChosenText, MessageIcon::Error);
     return chosen;
+}
+
+namespace {
+
+// Whether `text` begins with `part`; the rest of `text` stays in it.
+bool Consume(std::string_view& text, std::string_view part)
+{
+    if (text.substr(0, part.size()) != part) return false;
+    text.remove_prefix(part.size());
+    return true;
+}
+
+}  // namespace
+
+bool IsMaterialEntryText(const CMaterial& material, bool rotation, std::string_view text)
+{
+    // Piece by piece, so that looking for one entry among tens of thousands makes no text.
+    if (rotation && !material.Otoceni.IsNull() && material.Otoceni != CCislo(0))
+        return MaterialEntryText(material, rotation) == text;
+    return Consume(text, material.ObjCislo) && Consume(text, " ") && Consume(text, material.Nazev) &&
+           Consume(text, " (") && Consume(text, material.Zavod) && text == ")";
 }
 
 std::string MaterialEntryText(const CMaterial& material, bool rotation)

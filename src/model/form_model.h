@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -254,6 +255,8 @@ bool IsNumberFieldText(const std::string& text, const Separators& separators);
 // a rotated row (Otoceni not 0) shows "/" and its thickness with no decimals after its order
 // number, so that the rows of one brick can be told apart.
 std::string MaterialEntryText(const CMaterial& material, bool rotation = false);
+// Whether `text` is the entry text of `material` (as MaterialEntryText writes it).
+bool IsMaterialEntryText(const CMaterial& material, bool rotation, std::string_view text);
 
 // The text of a label without its mnemonic marks ("&Ulož" → "Ulož", "R&&D" → "R&D"): the
 // accessible name of the control the label names.

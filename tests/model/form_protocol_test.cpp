@@ -165,7 +165,9 @@ TEST(FormProtocolLists, MaterialListsSelectByTheirEntryText)
     };
     for (const Case& c : {Case{"2002 Překlad (Závod 1)", false, 2}, Case{"1001 Cihla 30 (Závod 1)", false, 0},
                           Case{"1001/248 Cihla 30 (Závod 1)", true, 1}, Case{"1001/248 Cihla 30 (Závod 1)", false, -1},
-                          Case{"", false, -1}}) {
+                          Case{"", false, -1}, Case{"1001 Cihla 30 (Závod 1))", false, -1},
+                          Case{"1001 Cihla 30 (Závod 1", false, -1}, Case{"1001 Cihla 3 (Závod 1)", false, -1},
+                          Case{"1001  Cihla 30 (Závod 1)", false, -1}}) {
         SCOPED_TRACE(c.text);
         form.Field(ListForm::kMaterial).rotation = c.rotation;
         EXPECT_EQ(form.SelectMaterialText(ListForm::kMaterial, c.text), c.selected >= 0);
