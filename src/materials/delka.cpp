@@ -4,6 +4,7 @@
 #include "catalogue/material_list.h"
 #include "platform/report_failure.h"
 #include "model/najdi_material.h"
+#include "materials/delka_form.h"
 #include "materials/element_support.h"
 #include "proposal/item_operations.h"
 
@@ -31,6 +32,8 @@ void CDelka::Serialize(CArchive& ar)
     else Pocet = CCislo(0);
     SerializePrvky(ar);
 }
+
+std::unique_ptr<FormModel> CDelka::VytvorDialog(FormHost& host) { return std::make_unique<DelkaForm>(*this, host); }
 
 CCislo CDelka::KusyNaDelku(const CCislo& delka, const CMaterial& material)
 {

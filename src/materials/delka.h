@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/decimal.h"
@@ -26,6 +27,7 @@ public:
     CDelka(int skupina, int obrazek);
 
     void Serialize(CArchive& ar) override;
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
 
     CCislo Pocet;  // pieces as the form last showed them; the calculation does not read it
     std::string MaterialText;

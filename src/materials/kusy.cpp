@@ -6,6 +6,7 @@
 #include "platform/report_failure.h"
 #include "model/najdi_material.h"
 #include "materials/element_support.h"
+#include "materials/kusy_form.h"
 #include "proposal/item_operations.h"
 #include "proposal/navrh.h"
 #include "walls/lintels.h"
@@ -32,6 +33,8 @@ CKusy::CKusy(int skupina, int obrazek) : CKusy()
 }
 
 void CKusy::Serialize(CArchive& ar) { SerializeKusy(ar, ar.GetObjectSchema()); }
+
+std::unique_ptr<FormModel> CKusy::VytvorDialog(FormHost& host) { return std::make_unique<KusyForm>(*this, host); }
 
 void CKusy::SerializeKusy(CArchive& ar, std::uint32_t schema)
 {

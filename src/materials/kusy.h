@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/decimal.h"
@@ -36,6 +37,8 @@ public:
     CKusy(int skupina, int obrazek);
 
     void Serialize(CArchive& ar) override;
+    // The form of pieces; lintel pieces show their wall's brick in it as well.
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
 
     std::int32_t Atyp = 0;  // 1: an atypical ceramic ceiling panel
     std::string MaterialText;
