@@ -5,6 +5,7 @@
 #include "platform/report_failure.h"
 #include "model/najdi_material.h"
 #include "materials/element_support.h"
+#include "materials/cihly_form.h"
 #include "proposal/item_operations.h"
 #include "walls/wall_steps.h"
 
@@ -83,6 +84,8 @@ void CCihly::VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const
         ChildrenVypocetPolozek(navrh, materials, label, context);
     });
 }
+
+std::unique_ptr<FormModel> CCihly::VytvorDialog(FormHost& host) { return std::make_unique<CihlyForm>(*this, host); }
 
 void CCihly::KontrolaCeniku(std::vector<CChybiMaterial>& missing, const std::string& path,
                             const CMaterialList& materials, const Separators& separators) const

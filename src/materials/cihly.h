@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/decimal.h"
@@ -46,6 +47,7 @@ public:
     // The volume of `kusu` pieces; 0 unless both are positive.
     static CCislo ObjemKusu(const CCislo& kusu, const CCislo& objemModulu);
 
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
     int TreePicture() const override { return kObrazek; }
     void VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,
                         CalcContext& context) override;

@@ -5,6 +5,7 @@
 #include "platform/report_failure.h"
 #include "model/najdi_material.h"
 #include "materials/element_support.h"
+#include "materials/dlazba_form.h"
 #include "proposal/item_operations.h"
 
 namespace belvo {
@@ -60,6 +61,8 @@ void CDlazba::VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, cons
         ChildrenVypocetPolozek(navrh, materials, label, context);
     });
 }
+
+std::unique_ptr<FormModel> CDlazba::VytvorDialog(FormHost& host) { return std::make_unique<DlazbaForm>(*this, host); }
 
 void CDlazba::KontrolaCeniku(std::vector<CChybiMaterial>& missing, const std::string& path,
                              const CMaterialList& materials, const Separators& separators) const

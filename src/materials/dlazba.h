@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/decimal.h"
@@ -39,6 +40,7 @@ public:
     // The pieces of the area before the openings are taken off, rounded up.
     CCislo KusuBezOtvoru(const CMaterial& piece) const;
 
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
     int TreePicture() const override { return Obrazek; }
     void VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,
                         CalcContext& context) override;

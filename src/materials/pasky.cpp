@@ -6,6 +6,7 @@
 #include "platform/report_failure.h"
 #include "model/najdi_material.h"
 #include "materials/element_support.h"
+#include "materials/pasky_form.h"
 #include "proposal/item_operations.h"
 #include "walls/doplnek.h"
 
@@ -74,6 +75,8 @@ void CPasky::VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const
         ChildrenVypocetPolozek(navrh, materials, label, context);
     });
 }
+
+std::unique_ptr<FormModel> CPasky::VytvorDialog(FormHost& host) { return std::make_unique<PaskyForm>(*this, host); }
 
 void CPasky::KontrolaCeniku(std::vector<CChybiMaterial>& missing, const std::string& path,
                             const CMaterialList& materials, const Separators& separators) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/decimal.h"
@@ -36,6 +37,7 @@ public:
     // The height of one course of `strip`: its modular width.
     static CCislo VyskaSaru(const CMaterial& strip);
 
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
     int TreePicture() const override { return kObrazek; }
     void VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,
                         CalcContext& context) override;

@@ -5,6 +5,7 @@
 #include "platform/report_failure.h"
 #include "model/najdi_material.h"
 #include "materials/element_support.h"
+#include "materials/tvarovky_form.h"
 #include "proposal/item_operations.h"
 
 namespace belvo {
@@ -49,6 +50,8 @@ void CTvarovky::VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, co
         ChildrenVypocetPolozek(navrh, materials, label, context);
     });
 }
+
+std::unique_ptr<FormModel> CTvarovky::VytvorDialog(FormHost& host) { return std::make_unique<TvarovkyForm>(*this, host); }
 
 void CTvarovky::KontrolaCeniku(std::vector<CChybiMaterial>& missing, const std::string& path,
                                const CMaterialList& materials, const Separators& separators) const

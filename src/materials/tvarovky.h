@@ -3,6 +3,7 @@
 // size and a 15 mm joint, rounded to half pieces per course.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "foundation/decimal.h"
@@ -34,6 +35,7 @@ public:
     // The pieces of the wall before the openings are taken off.
     CCislo KusuBezOtvoru(const CMaterial& piece) const;
 
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
     int TreePicture() const override { return kObrazek; }
     void VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,
                         CalcContext& context) override;
