@@ -5,6 +5,8 @@
 #include "platform/report_failure.h"
 #include "model/najdi_material.h"
 #include "materials/element_support.h"
+#include "materials/hurdis_form.h"
+#include "materials/velto_form.h"
 #include "proposal/item_operations.h"
 
 namespace belvo {
@@ -46,6 +48,8 @@ void CStropniPole::KontrolaCeniku(std::vector<CChybiMaterial>& missing, const st
 
 CVelto::CVelto() { Nazev = "Stropní vložky"; }
 
+std::unique_ptr<FormModel> CVelto::VytvorDialog(FormHost& host) { return std::make_unique<VeltoForm>(*this, host); }
+
 void CVelto::Serialize(CArchive& ar)
 {
     SerializePole(ar);
@@ -65,6 +69,8 @@ void CVelto::VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const
 }
 
 CHurdis::CHurdis() { Nazev = "Stropní systém Hurdis"; }
+
+std::unique_ptr<FormModel> CHurdis::VytvorDialog(FormHost& host) { return std::make_unique<HurdisForm>(*this, host); }
 
 void CHurdis::Serialize(CArchive& ar)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/decimal.h"
@@ -48,6 +49,7 @@ public:
     CVelto();
 
     void Serialize(CArchive& ar) override;
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
 
     int TreePicture() const override { return kObrazek; }
     void VypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,
@@ -64,6 +66,7 @@ public:
     CHurdis();
 
     void Serialize(CArchive& ar) override;
+    std::unique_ptr<FormModel> VytvorDialog(FormHost& host) override;
 
     std::int32_t Patky = 0;  // 1: two support pieces per plank
 
