@@ -3,6 +3,7 @@
 #include "document/document_forms.h"
 #include "settings/settings_keys.h"
 #include "catalogue/price_list_loading.h"
+#include "model/calc_messages.h"
 #include "foundation/file_path.h"
 #include "platform/report_failure.h"
 #include "document/project_file.h"
@@ -220,6 +221,14 @@ void CBelvoDoc::ZmenaVyberu(TreeItem selected, TreeItem previous)
         m_views.mainForm.CloseEditor();
 }
 
+void CBelvoDoc::VyberPolozku(TreeItem item)
+{
+    if (!m_tree.Exists(item)) return;
+    const TreeItem previous = m_tree.Selected();
+    m_tree.Select(item);
+    ZmenaVyberu(item, previous);
+}
+
 // --- Proposals -------------------------------------------------------------------------------------
 
 void CBelvoDoc::OnPrehledVyber(bool quick)
@@ -249,13 +258,27 @@ void CBelvoDoc::VytvorNavrh(TreeItem item, bool quick)
     CProjekt* projekt = Projekt();
     if (element == nullptr || projekt == nullptr) return;
 
+    CalcWalk walk = CestaKPolozce(m_tree, item);
+    GatheringUi messages(m_env.ui, walk);
+    // The messages the user let go to the list, in one table; a double click on one selects its
+    // element as a click in the tree does.
+    const auto showKept = [&] {
+        if (messages.Kept().empty()) return;
+        m_env.ui.ShowTable(CalcMessagesTable(messages.Kept(), [this](TreeItem shown) {
+            RunReporting(m_env.ui, kPrehledOperation, "Chyba", [&] { VyberPolozku(shown); });
+        }));
+    };
     std::unique_ptr<CNavrh> navrh;
-    {
+    try {
         WaitCursor wait(m_env.ui);
-        CalcContext context{m_env.ui, m_env.settings, m_env.system.NumberSeparators()};
+        CalcContext context{messages, m_env.settings, m_env.system.NumberSeparators(), &walk};
         navrh = belvo::VytvorNavrh(*element, *projekt, m_cenik.materials, quick, m_splitByGroups,
                                    m_env.system.Now(), context);
+    } catch (...) {
+        showKept();
+        throw;
     }
+    showKept();
     m_views.summaries.Open(SummaryRequest{std::move(navrh), Header(), true, false});
 }
 

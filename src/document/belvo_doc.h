@@ -107,6 +107,9 @@ public:
     // The user has clicked `selected`: its editor opens when the open editor agrees to close;
     // otherwise the view beeps and `previous` is selected again.
     void ZmenaVyberu(TreeItem selected, TreeItem previous);
+    // Selects `item` as the user's click on it does (the list of a calculation's messages asks
+    // for an element this way); nothing when the item no longer exists.
+    void VyberPolozku(TreeItem item);
 
     ProjectTree& Tree() { return m_tree; }
     const ProjectTree& Tree() const { return m_tree; }
@@ -123,7 +126,9 @@ public:
     // "Členit návrh po skupinách": toggles the split of proposals by groups (not stored).
     void OnClenitPoSkupinach() { m_splitByGroups = !m_splitByGroups; }
     bool ClenitPoSkupinach() const { return m_splitByGroups; }
-    // Computes the proposal of the element of `item` and opens it in a new summary window.
+    // Computes the proposal of the element of `item` and opens it in a new summary window. The
+    // messages of the calculation offer "Ostatní do seznamu"; once the user chooses it, the rest
+    // are listed in one table after the calculation (also when it fails), before the summary.
     void VytvorNavrh(TreeItem item, bool quick);
     // Opens a copy of a saved proposal in a new summary window.
     void ZobrazUlozenyNavrh(const CNavrh& navrh);

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "gui/dialogs/table_window.h"
@@ -53,7 +54,8 @@ ButtonSet ButtonsOf(MessageButtons buttons)
         return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel};
     case MessageButtons::RetryCancel:
         return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Cancel};
-    case MessageButtons::Ok: break;
+    case MessageButtons::Ok:
+    case MessageButtons::OkOthersToList: break;  // "Ostatní do seznamu" is added on its own
     }
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
@@ -130,7 +132,8 @@ QDialogButtonBox::StandardButtons BoxButtonsOf(MessageButtons buttons)
     case MessageButtons::YesNo: return QDialogButtonBox::Yes | QDialogButtonBox::No;
     case MessageButtons::YesNoCancel: return QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel;
     case MessageButtons::RetryCancel: return QDialogButtonBox::Retry | QDialogButtonBox::Cancel;
-    case MessageButtons::Ok: break;
+    case MessageButtons::Ok:
+    case MessageButtons::OkOthersToList: break;  // "Ostatní do seznamu" is added on its own
     }
     return QDialogButtonBox::Ok;
 }
@@ -147,9 +150,20 @@ Answer LongMessage(QWidget* parent, const QString& text, const QString& caption,
     layout->addWidget(view);
     auto* box = new QDialogButtonBox(BoxButtonsOf(buttons), &dialog);
     NameButtons(*box);
+    QPushButton* others = nullptr;
+    if (buttons == MessageButtons::OkOthersToList) {
+        others = box->addButton(QString::fromUtf8(kOthersToListButton), QDialogButtonBox::ActionRole);
+        others->setAccessibleName(QString::fromUtf8(kOthersToListButton));
+    }
     layout->addWidget(box);
-    Answer answer = buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+    const bool okAlone = buttons == MessageButtons::Ok || buttons == MessageButtons::OkOthersToList;
+    Answer answer = okAlone ? Answer::Ok : Answer::Cancel;
     QObject::connect(box, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* button) {
+        if (button != nullptr && button == others) {
+            answer = Answer::OthersToList;
+            dialog.accept();
+            return;
+        }
         switch (box->standardButton(button)) {
         case QDialogButtonBox::Ok: answer = Answer::Ok; break;
         case QDialogButtonBox::Yes: answer = Answer::Yes; break;
@@ -194,7 +208,14 @@ Answer QtUi::Message(const std::string& text, const std::string& caption, Messag
     box.setDefaultButton(set.defaultButton);
     box.setEscapeButton(set.escapeButton);
     NameButtons(box);
-    return AnswerOf(box.exec());
+    QPushButton* others = nullptr;
+    if (buttons == MessageButtons::OkOthersToList) {
+        others = box.addButton(QString::fromUtf8(kOthersToListButton), QMessageBox::ActionRole);
+        others->setAccessibleName(QString::fromUtf8(kOthersToListButton));
+    }
+    const int pressed = box.exec();
+    if (others != nullptr && box.clickedButton() == others) return Answer::OthersToList;
+    return AnswerOf(pressed);
 }
 
 std::optional<std::size_t> QtUi::ChooseFromList(const std::string& title, const std::string& prompt,
@@ -312,6 +333,10 @@ std::size_t QtUi::ChooseHeight(const std::string& prompt, const std::vector<std:
     list->setFont(fixed);
     for (const std::string& line : lines) list->addItem(Qs(line));
     if (!lines.empty()) list->setCurrentRow(static_cast<int>(preselected < lines.size() ? preselected : 0));
+    // Every line is read whole: the wall's heights carry a note of their courses.
+    list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                       list->verticalScrollBar()->sizeHint().width() + 8,
+                                   900));
     layout->addWidget(list);
     auto* ok = new QPushButton("&Ok", &dialog);
     ok->setAccessibleName("Ok");

@@ -7,6 +7,29 @@ namespace belvo {
 
 const CRuntimeClass CPrvek::classInfo{"CPrvek", 0, nullptr, nullptr};
 
+namespace {
+
+// Keeps an element on the calculation's walk while it computes, and takes it off again also when
+// its calculation fails, so that whoever reports the failure is on top again.
+class OnTheWalk {
+public:
+    OnTheWalk(CalcWalk* walk, const CPrvek& element) : m_walk(walk)
+    {
+        if (m_walk) m_walk->push_back(&element);
+    }
+    ~OnTheWalk()
+    {
+        if (m_walk) m_walk->pop_back();
+    }
+    OnTheWalk(const OnTheWalk&) = delete;
+    OnTheWalk& operator=(const OnTheWalk&) = delete;
+
+private:
+    CalcWalk* m_walk;
+};
+
+}  // namespace
+
 std::unique_ptr<FormModel> CPrvek::VytvorDialog(FormHost&) { return nullptr; }
 
 TreeItem CPrvek::VlozDoStromu(ProjectTree& tree, TreeItem parent)
@@ -38,7 +61,10 @@ void CPrvek::SerializePrvky(CArchive& ar)
 void CPrvek::ChildrenVypocetPolozek(CNavrh& navrh, const CMaterialList& materials, const std::string& label,
                                     CalcContext& context)
 {
-    for (const auto& child : Prvky) child->VypocetPolozek(navrh, materials, label, context);
+    for (const auto& child : Prvky) {
+        const OnTheWalk step(context.walk, *child);
+        child->VypocetPolozek(navrh, materials, label, context);
+    }
 }
 
 void CPrvek::ChildrenKontrolaCeniku(std::vector<CChybiMaterial>& missing, const std::string& path,

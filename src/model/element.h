@@ -31,6 +31,11 @@ struct CChybiMaterial {
     friend bool operator==(const CChybiMaterial&, const CChybiMaterial&) = default;
 };
 
+class CPrvek;
+
+// The elements whose calculation is running, outermost first: the last one is at work now.
+using CalcWalk = std::vector<const CPrvek*>;
+
 // What a calculation may ask of its surroundings: the user (messages, the choice among
 // alternative materials), the settings, and the separators with which numbers in messages are
 // written (the system locale's).
@@ -38,6 +43,10 @@ struct CalcContext {
     Ui& ui;
     SettingsStore& settings;
     Separators separators;
+    // Where the walk through the children keeps the elements being computed, so that a message
+    // can name the element it comes from; null: not kept. Whoever starts a calculation puts the
+    // element it starts at, after that element's ancestors, there first.
+    CalcWalk* walk = nullptr;
 };
 
 class CPrvek : public CObject {

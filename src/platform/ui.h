@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,14 @@
 namespace belvo {
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum class Answer { Ok, Cancel, Yes, No, Retry };
+// OkOthersToList: "OK" and "Ostatní do seznamu", offered by a message of a computation whose
+// further messages may go to one list instead of a box each; that button answers OthersToList.
+// A Ui that nobody answers treats it as "OK" alone.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, OkOthersToList };
+enum class Answer { Ok, Cancel, Yes, No, Retry, OthersToList };
+
+// The text of the button that answers OthersToList.
+inline constexpr const char* kOthersToListButton = "Ostatní do seznamu";
 
 struct Credentials {
     std::string user;
@@ -37,6 +44,10 @@ struct TableDialog {
     std::vector<std::vector<std::string>> rows;  // one text per column
     std::string note;                            // empty: none
     std::vector<std::size_t> filterColumns;      // the columns a typed text is looked for in; empty: no filter
+    std::vector<MessageIcon> rowIcons;           // per row: a picture before its first cell; empty: none
+    // Called with the index in `rows` of a row the user activates (a double click, Enter); empty:
+    // activating a row does nothing.
+    std::function<void(std::size_t row)> activated;
 };
 
 // Raised by long work when the user has stopped it (Ui::ReportProgress answered true). The

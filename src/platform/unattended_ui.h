@@ -12,6 +12,7 @@ inline Answer UnattendedAnswer(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::Ok:
+    case MessageButtons::OkOthersToList:
     case MessageButtons::OkCancel: return Answer::Ok;
     case MessageButtons::YesNo:
     case MessageButtons::YesNoCancel: return Answer::Yes;

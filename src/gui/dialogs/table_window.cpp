@@ -2,18 +2,41 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "catalogue/table_rows_text.h"
 #include "gui/qt_text.h"
 
 namespace belvo::gui {
+
+namespace {
+
+// The picture of a message's kind, as the message boxes show it.
+QIcon MessagePicture(MessageIcon icon)
+{
+    QStyle* style = QApplication::style();
+    switch (icon) {
+    case MessageIcon::Information: return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    case MessageIcon::Warning: return style->standardIcon(QStyle::SP_MessageBoxWarning);
+    case MessageIcon::Error: return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    case MessageIcon::Question: return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    case MessageIcon::None: break;
+    }
+    return {};
+}
+
+}  // namespace
 
 TableRowsModel::TableRowsModel(TableDialog table, Separators separators, QObject* parent)
     : QAbstractTableModel(parent), m_table(std::move(table)), m_rows(m_table, std::move(separators))
@@ -39,6 +62,12 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole: return Qs(m_rows.Cell(static_cast<std::size_t>(index.row()), column));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter | (m_table.columns[column].number ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::DecorationRole: {
+        if (column != 0) return {};
+        const std::size_t row = m_rows.Row(static_cast<std::size_t>(index.row()));
+        if (row >= m_table.rowIcons.size() || m_table.rowIcons[row] == MessageIcon::None) return {};
+        return MessagePicture(m_table.rowIcons[row]);
+    }
     default: return {};
     }
 }
@@ -98,6 +127,7 @@ TableWindow::TableWindow(TableDialog table, Separators separators, QWidget* pare
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setWordWrap(false);
     QHeaderView* rows = m_view->verticalHeader();
     rows->setVisible(shown.leadingColumnWidth > 0);
@@ -120,6 +150,15 @@ TableWindow::TableWindow(TableDialog table, Separators separators, QWidget* pare
         m_view->setColumnWidth(c, std::max(column.width, heading));
     }
     layout->addWidget(m_view, 1);
+    m_view->installEventFilter(this);
+    if (shown.activated) {
+        connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+            if (!index.isValid()) return;
+            // A copy: the handler may close this window and its table with it.
+            const auto handler = m_model->Table().activated;
+            handler(m_model->TableRow(index.row()));
+        });
+    }
 
     if (!shown.note.empty()) {
         auto* note = new QLabel(MessageText(shown.note), this);
@@ -133,14 +172,43 @@ TableWindow::TableWindow(TableDialog table, Separators separators, QWidget* pare
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 
-    // Over the window it belongs to: 20 lower, as wide and 20 less high.
+    // Over the window it belongs to: 20 lower, as wide and 20 less high. A table whose rows lead
+    // to something in that window covers only its lower half, so that what a row selects shows.
     if (QWidget* owner = parent != nullptr ? parent->window() : nullptr; owner != nullptr && owner->isVisible()) {
         const QRect frame = owner->geometry();
-        setGeometry(frame.x(), frame.y() + 20, frame.width(), std::max(200, frame.height() - 20));
+        if (shown.activated) {
+            const int height = std::max(200, frame.height() / 2);
+            setGeometry(frame.x(), frame.y() + frame.height() - height, frame.width(), height);
+        } else {
+            setGeometry(frame.x(), frame.y() + 20, frame.width(), std::max(200, frame.height() - 20));
+        }
     } else {
         resize(900, 500);
     }
     if (m_filter != nullptr) m_filter->setFocus();
+}
+
+QString TableWindow::SelectedRowsText() const
+{
+    std::vector<int> shown;
+    if (const QItemSelectionModel* selection = m_view->selectionModel())
+        for (const QModelIndex& index : selection->selectedIndexes()) shown.push_back(index.row());
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    std::vector<std::size_t> rows;
+    rows.reserve(shown.size());
+    for (int row : shown) rows.push_back(m_model->TableRow(row));
+    return Qs(TableRowsText(m_model->Table(), rows));
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(SelectedRowsText());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace belvo::gui
