@@ -143,7 +143,9 @@ CanvasRect Intersect(CanvasRect a, const CanvasRect& b)
 void PaintDrawing(const Drawing& drawing, Canvas& canvas, const CanvasRect& box)
 {
     if (box.Width() <= 0 || box.Height() <= 0) return;
-    const int fontHeight = std::clamp(std::min(box.Height() / 24, box.Width() / 28), kSmallestFont, kLargestFont);
+    // Texts about as large as a form's own in a sketch of a form's size (a box of some
+    // 45 × 110 mm gives 2.8 mm), smaller in a smaller box.
+    const int fontHeight = std::clamp(std::min(box.Height() / 16, box.Width() / 40), kSmallestFont, kLargestFont);
     const CanvasFont font{"Arial", fontHeight, fontHeight / 2, 400};
     const int gap = fontHeight / 4;
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -66,14 +67,18 @@ void Press(QWidget* root, const QString& name)
     Settle(60);
 }
 
-// Chooses the entry of a drop-down list that starts with `text`, by typing it into the list.
+// Chooses the entry of a drop-down list that starts with `text`, by typing it into the list and
+// picking it with Enter.
 void ChooseByTyping(QWidget* root, const QString& name, const QString& text)
 {
     auto* combo = qobject_cast<QComboBox*>(Named(root, name));
     ASSERT_NE(combo, nullptr) << name.toStdString();
     combo->setFocus(Qt::TabFocusReason);
     Settle();
+    // Typing narrows the open list to the entries that hold the text; Enter picks the first.
     QTest::keyClicks(combo, text);
+    Settle();
+    QTest::keyClick(combo->view(), Qt::Key_Return);
     Settle(60);
     ASSERT_TRUE(combo->currentText().startsWith(text)) << combo->currentText().toStdString();
 }

@@ -140,5 +140,11 @@ int main(int argc, char** argv)
     doc.OnPrehledCelkem();
     Wait(300);
     ok = belvo::gui::WriteSummaryScreenshots(window.Summaries(), output) && ok;
+
+    // Last, the form of every kind of material element, inserted as the commands insert it into
+    // the house in memory (never saved), so that the pictures before show the house as it is.
+    window.resize(1366, 768);
+    Wait(100);
+    ok = belvo::gui::WriteElementScreenshots(window, doc, output) && ok;
     return ok ? 0 : 1;
 }

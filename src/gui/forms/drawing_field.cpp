@@ -56,6 +56,7 @@ public:
         static_cast<DrawingWidget*>(control)->SetDrawing(field.drawing);
     }
     bool Tall() const override { return true; }
+    bool Grows() const override { return true; }
 };
 
 }  // namespace

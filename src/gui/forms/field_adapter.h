@@ -46,6 +46,9 @@ public:
     virtual bool OwnsLabel() const { return false; }
     // A tall control: its label stands at its top.
     virtual bool Tall() const { return false; }
+    // The control takes the height its section has to spare (a sketch); the other sections'
+    // fields keep to the top of their boxes.
+    virtual bool Grows() const { return false; }
     // The control stretches to the right edge of the form when it ends its line.
     virtual bool Stretches() const { return true; }
 };

@@ -178,9 +178,10 @@ void ShowEntries(const FormField& field, QListWidget* list)
     bool same = list->count() == static_cast<int>(field.entries.size());
     for (int i = 0; same && i < list->count(); ++i)
         same = list->item(i)->text() == Qs(field.entries[static_cast<std::size_t>(i)]);
-    if (same) return;
-    list->clear();
-    for (const std::string& entry : field.entries) list->addItem(Qs(entry));
+    if (!same) {
+        list->clear();
+        for (const std::string& entry : field.entries) list->addItem(Qs(entry));
+    }
     // At least three rows, growing with its entries up to ten rows where the form has room;
     // beyond that it scrolls, and the room goes to the fields that can use it (a sketch).
     const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height());

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include "document/belvo_doc.h"
+#include "document/element_commands.h"
+#include "materials/kusy.h"
 #include "gui/forms/form_dialog.h"
 #include "gui/main/main_window.h"
 #include "walls/okno_form.h"
@@ -103,6 +105,48 @@ bool WriteWallScreenshots(MainWindow& window, CBelvoDoc& doc, const std::vector<
     section.Volby = kSoklVolbyPrvni;
     section.SirkaModul = shown.front()->Sirka;
     ok = WriteDialog(std::make_unique<ZedSoklForm>(section, 0, host), window, directory, "plinth-dialog.png") && ok;
+    return ok;
+}
+
+bool WriteElementScreenshots(MainWindow& window, CBelvoDoc& doc, const QString& directory)
+{
+    bool ok = true;
+    const auto select = [&doc](TreeItem item) {
+        const TreeItem previous = doc.Tree().Selected();
+        doc.Tree().Select(item);
+        doc.ZmenaVyberu(item, previous);
+        Wait(100);
+    };
+    for (const InsertCommandInfo& info : InsertCommands()) {
+        if (info.command == InsertCommand::Skupina || info.command == InsertCommand::Zed) continue;
+        select(doc.ProjectItem());
+        if (!InsertEnabled(doc, info.command)) {
+            std::fprintf(stderr, "the price list has nothing for %s\n", info.actionKey);
+            continue;
+        }
+        Insert(doc, info.command);
+        Wait(200);
+        const QString kind = QString::fromLatin1(info.actionKey).remove(QStringLiteral("insert-"));
+        ok = Write(window, directory, QStringLiteral("element-%1.png").arg(kind)) && ok;
+    }
+
+    // Lintel pieces live only in projects of older programs: one under the first wall.
+    for (TreeItem group : doc.Tree().Children(doc.ProjectItem())) {
+        for (TreeItem item : doc.Tree().Children(group)) {
+            auto* zed = dynamic_cast<CZed*>(doc.Tree().Data(item));
+            if (zed == nullptr) continue;
+            auto piece = std::make_unique<CKusyPreklady>();
+            piece->ZaklObjCislo = zed->ObjCislo;
+            piece->ZaklMaterial = zed->MaterialText;
+            piece->SirkaZdi = zed->Sirka;
+            piece->PocetOtvoru = CCislo(2);
+            CKusyPreklady& added = *piece;
+            zed->Prvky.push_back(std::move(piece));
+            added.VlozDoStromu(doc.Tree(), item);
+            select(added.hItem);
+            return Write(window, directory, "element-lintel-pieces.png") && ok;
+        }
+    }
     return ok;
 }
 

@@ -25,4 +25,11 @@ class MainWindow;
 bool WriteWallScreenshots(MainWindow& window, CBelvoDoc& doc, const std::vector<std::string>& walls,
                           const QString& directory);
 
+// Inserts one element of each insert command (except groups and walls) into the project, as the
+// commands of "&Vložit" and "&Ostatní materiál" do, and writes the main window with the new
+// element's form as element-<kind>.png (element-bricks.png, element-paving.png, ...); then a
+// lintel piece of the first wall, which no command makes, as element-lintel-pieces.png. The
+// document is changed and not saved. False when a picture could not be written.
+bool WriteElementScreenshots(MainWindow& window, CBelvoDoc& doc, const QString& directory);
+
 }  // namespace belvo::gui

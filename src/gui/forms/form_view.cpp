@@ -80,6 +80,15 @@ void FormView::Build()
     };
     std::map<int, Cell> cells;
 
+    // The titled boxes of sections in columns, and whether a field in them takes spare height
+    // (a sketch): the others keep their fields, and the columns their boxes, at the top.
+    struct Box {
+        QVBoxLayout* inner;
+        QVBoxLayout* column;
+        bool grows = false;
+    };
+    std::vector<Box> boxes;
+
     std::vector<FormField>& fields = const_cast<std::vector<FormField>&>(m_model->Fields());
     for (std::size_t index = 0; index < fields.size(); ++index) {
         FormField& field = fields[index];
@@ -108,6 +117,7 @@ void FormView::Build()
                 }
                 column->addWidget(box);
                 container = boxColumn;
+                boxes.push_back({boxColumn, column});
             }
             row = -1;
         }
@@ -125,6 +135,8 @@ void FormView::Build()
             row = -1;
             continue;
         }
+
+        if (adapter.Grows() && column != nullptr && !boxes.empty()) boxes.back().grows = true;
 
         // The last field of its line reaches to the right edge, unless a unit follows it or it
         // does not stretch (a button).
@@ -199,6 +211,17 @@ void FormView::Build()
         outer->addLayout(buttons);
     }
     outer->addStretch(1);
+    for (const Box& box : boxes) {
+        if (box.grows) continue;
+        box.inner->addStretch(1);
+        const bool columnGrows =
+            std::any_of(boxes.begin(), boxes.end(), [&box](const Box& other) { return other.column == box.column && other.grows; });
+        // Once per column: after its last box.
+        if (!columnGrows && &box == &*std::find_if(boxes.rbegin(), boxes.rend(), [&box](const Box& other) {
+                                          return other.column == box.column;
+                                      }))
+            box.column->addStretch(1);
+    }
 
     // The tab order is the order of the fields, then the form's own buttons.
     for (std::size_t i = 1; i < m_order.size(); ++i) QWidget::setTabOrder(m_order[i - 1], m_order[i]);
