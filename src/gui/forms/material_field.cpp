@@ -61,6 +61,10 @@ MaterialComboBox::MaterialComboBox(QWidget* parent) : QComboBox(parent), m_model
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(36);
     if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+    // A list that drops down below the box (not a popup over it, as some styles draw it): a
+    // popup measures every row before it opens, a drop-down only the rows it shows.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    setMaxVisibleItems(20);
     view()->installEventFilter(this);
     // While the user types, the rows only show where the typing leads; a record is chosen when
     // the user picks it (Enter, a click), or by moving through the whole list.
