@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "bench_price_list.h"
+#include "bench_form_host.h"
 #include "document/element_commands.h"
 #include "gui/forms/form_view.h"
 #include "gui/forms/material_field.h"
@@ -24,17 +24,9 @@ namespace {
 
 using namespace belvo;
 
-constexpr std::size_t kRecords = 50000;
+constexpr std::size_t kRecords = bench::kLargeRecords;
 
-test::RecordingFormHost& Host()
-{
-    static test::RecordingFormHost host = [] {
-        test::RecordingFormHost made;
-        made.materials = bench::MakeLargePriceList(kRecords);
-        return made;
-    }();
-    return host;
-}
+test::RecordingFormHost& Host() { return bench::LargeHost(); }
 
 // A new element of the command, or one whose material is the record at 9/10 of the list.
 std::unique_ptr<CKusy> Element(bool withMaterial)
@@ -142,13 +134,3 @@ void BM_TypingAnOrderNumber(benchmark::State& state)
 BENCHMARK(BM_TypingAnOrderNumber)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "bench_price_list.h"
+#include "bench_form_host.h"
 #include "gui/forms/form_view.h"
 #include "support/recording_form_host.h"
 #include "walls/zed.h"
@@ -20,17 +20,7 @@ namespace {
 
 using namespace belvo;
 
-constexpr std::size_t kRecords = 50000;
-
-test::RecordingFormHost& Host()
-{
-    static test::RecordingFormHost host = [] {
-        test::RecordingFormHost made;
-        made.materials = bench::MakeLargePriceList(kRecords);
-        return made;
-    }();
-    return host;
-}
+test::RecordingFormHost& Host() { return bench::LargeHost(); }
 
 // A wall of the first brick of 300 in the large price list, with two openings and a slant.
 CZed& Wall()
@@ -136,13 +126,3 @@ void BM_WindowThicknessCheck(benchmark::State& state)
 BENCHMARK(BM_WindowThicknessCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
