@@ -8,20 +8,16 @@
 #include <memory>
 #include <string>
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "gui/desktop_fixture.h"
+#include "gui/form_typing.h"
 #include "gui/forms/form_dialog.h"
 #include "gui/forms/form_view.h"
-#include "gui/modal_dialogs.h"
 #include "gui/qt_text.h"
 #include "model/projekt.h"
 #include "proposal/navrh.h"
@@ -33,74 +29,6 @@
 
 namespace belvo::gui::test {
 namespace {
-
-// The control that screen readers know by `name`, inside `root`.
-QWidget* Named(QWidget* root, const QString& name)
-{
-    for (QWidget* child : root->findChildren<QWidget*>())
-        if (child->accessibleName() == name && child->isVisible()) return child;
-    ADD_FAILURE() << "no control named " << name.toStdString();
-    return nullptr;
-}
-
-// Puts the focus into a field, replaces its text as a user does, and leaves it with Tab (the
-// field is checked then).
-void TypeAndTab(QWidget* root, const QString& name, const QString& text)
-{
-    auto* edit = qobject_cast<QLineEdit*>(Named(root, name));
-    ASSERT_NE(edit, nullptr) << name.toStdString();
-    edit->setFocus(Qt::TabFocusReason);
-    Settle();
-    edit->selectAll();
-    TypeText(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    Settle(60);
-}
-
-void Press(QWidget* root, const QString& name)
-{
-    auto* button = qobject_cast<QAbstractButton*>(Named(root, name));
-    ASSERT_NE(button, nullptr) << name.toStdString();
-    // A check box or radio button takes a click on its box or text, not beside them.
-    const bool box = qobject_cast<QPushButton*>(button) == nullptr;
-    QTest::mouseClick(button, Qt::LeftButton, {}, box ? QPoint(6, button->height() / 2) : button->rect().center());
-    Settle(60);
-}
-
-// Chooses the entry of a drop-down list that starts with `text`, by typing it into the list and
-// picking it with Enter.
-void ChooseByTyping(QWidget* root, const QString& name, const QString& text)
-{
-    auto* combo = qobject_cast<QComboBox*>(Named(root, name));
-    ASSERT_NE(combo, nullptr) << name.toStdString();
-    combo->setFocus(Qt::TabFocusReason);
-    Settle();
-    // Typing narrows the open list to the entries that hold the text; Enter picks the first.
-    QTest::keyClicks(combo, text);
-    Settle();
-    QTest::keyClick(combo->view(), Qt::Key_Return);
-    Settle(60);
-    ASSERT_TRUE(combo->currentText().startsWith(text)) << combo->currentText().toStdString();
-}
-
-// Arranges what to do with the next modal dialog: `fill` types into it, then OK is pressed.
-void FillNextDialog(std::function<void(QWidget*)> fill, bool* done)
-{
-    WhenModal([fill = std::move(fill), done](QWidget* dialog) {
-        fill(dialog);
-        auto* ok = qobject_cast<QPushButton*>(Named(dialog, "OK"));
-        if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton);
-        *done = !dialog->isVisible();
-        if (!*done) static_cast<QDialog*>(dialog)->reject();
-    });
-}
-
-std::map<std::string, std::string> Items(const CNavrh& navrh)
-{
-    std::map<std::string, std::string> items;
-    for (const auto& item : navrh.Polozky) items[item->ObjCislo] += item->NavrhKs.Format(Separators{".", ""}) + ";";
-    return items;
-}
 
 class WallFormTest : public DesktopTest {
 protected:
