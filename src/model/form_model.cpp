@@ -318,9 +318,12 @@ bool IsNumberFieldText(const std::string& text, const Separators& separators)
     };
     std::size_t pos = 0;
     bool anything = false;
+    int digits = 0;
     while (pos < text.size()) {
         const char c = text[pos];
         if (c >= '0' && c <= '9') {
+            // More digits than an exact number holds would be read as no number at all.
+            if (++digits > kNumberFieldDigits) return false;
             ++pos;
         } else if (c == '-' && !anything) {
             ++pos;

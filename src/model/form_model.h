@@ -247,8 +247,11 @@ private:
     FormRunner m_runner;
 };
 
-// Whether `text` may stand in a number field while the user types: digits, the locale's
-// separators, blanks and one leading minus sign, nothing else.
+// The most digits a number field takes: every such number is held exactly.
+inline constexpr int kNumberFieldDigits = 15;
+
+// Whether `text` may stand in a number field while the user types: digits (kNumberFieldDigits at
+// the most), the locale's separators, blanks and one leading minus sign, nothing else.
 bool IsNumberFieldText(const std::string& text, const Separators& separators);
 
 // The entry of a material list: order number, a space, name, " (", plant, ")". With `rotation`,

@@ -138,7 +138,9 @@ TEST(FormProtocol, NumberFieldTextAndMnemonics)
     };
     for (const Case& c : {Case{"", true}, Case{"12", true}, Case{"-12,5", true}, Case{"1 234,50", true},
                           Case{" -3", true}, Case{"1-2", false}, Case{"12.5", false}, Case{"abc", false},
-                          Case{"--1", false}}) {
+                          Case{"--1", false}, Case{"123 456 789 012 345", true},
+                          Case{"1234567890123456", false}, Case{"99999999999999999999", false},
+                          Case{"1 234 567 890,12345", true}}) {
         EXPECT_EQ(IsNumberFieldText(c.text, czech), c.number) << c.text;
     }
     EXPECT_TRUE(IsNumberFieldText("12.5", Separators{".", ","}));
