@@ -132,5 +132,37 @@ TEST_F(MaterialListTest, AMaterialThePriceListLacksIsShownAndKeptUntilAnotherIsC
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The main window closes a form by hiding it and deleting it later; a new project then reloads
+// the price list, whose records the list still names. Typing left in the open list must not
+// make the list read them once the form is gone.
+TEST_F(MaterialListTest, AFormClosedWhileTypingDoesNotReadTheRecordsAfterwards)
+{
+    Show("101300 Cihla 30 P+D (Z)");
+    TypeText(combo, "cihla");
+    Settle();
+    ASSERT_TRUE(combo->view()->isVisible());
+    view->hide();
+    view.release()->deleteLater();
+    records.clear();
+    owned.clear();
+    Settle();
+}
+
+// A form hidden while the list was narrowed and shown again offers the whole list.
+TEST_F(MaterialListTest, AFormShownAgainAfterTypingOffersTheWholeList)
+{
+    Show("101300 Cihla 30 P+D (Z)");
+    TypeText(combo, "cihla");
+    Settle();
+    ASSERT_EQ(combo->Model().rowCount(), 2);
+    view->hide();
+    Settle();
+    view->show();
+    Settle();
+    EXPECT_TRUE(combo->Typed().isEmpty());
+    EXPECT_EQ(combo->Model().rowCount(), 4);
+    EXPECT_EQ(combo->currentText(), "101300 Cihla 30 P+D (Z)");
+}
+
 }  // namespace
 }  // namespace belvo::gui::test

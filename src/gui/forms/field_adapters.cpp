@@ -22,6 +22,7 @@
 #include "gui/forms/field_adapter.h"
 #include "gui/forms/drawing_field.h"
 #include "gui/forms/material_field.h"
+#include "gui/forms/text_of_lines_edit.h"
 #include "gui/qt_text.h"
 
 namespace belvo::gui {
@@ -95,7 +96,7 @@ class MultiLineAdapter : public FieldAdapter {
 public:
     QWidget* Make(const FormField& field, QWidget* parent, const FieldHooks& hooks) const override
     {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new TextOfLinesEdit(parent);
         edit->setTabChangesFocus(true);
         edit->setReadOnly(field.readOnly);
         const int margins = 2 * (edit->frameWidth() + static_cast<int>(edit->document()->documentMargin()));

@@ -130,12 +130,22 @@ void MaterialComboBox::hidePopup()
     QComboBox::hidePopup();
     if (m_typed.isEmpty()) return;
     // The list closes before the pick is told (Enter, a click); the whole list comes back once
-    // it has been, with the record picked (or the one chosen before) current.
+    // it has been, with the record picked (or the one chosen before) current. A box hidden
+    // meanwhile is left alone: its form may be closing, and the price list whose records the
+    // list names may be gone already. Shown again, it gets the whole list (showEvent).
     QTimer::singleShot(0, this, [this] {
-        if (m_typed.isEmpty()) return;
+        if (m_typed.isEmpty() || !isVisible()) return;
         m_typed.clear();
         ApplyFilter();
     });
+}
+
+void MaterialComboBox::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    if (m_typed.isEmpty() || view()->isVisible()) return;
+    m_typed.clear();
+    ApplyFilter();
 }
 
 namespace {
