@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "foundation/file_path.h"
+
 namespace belvo {
 
 namespace {
@@ -40,18 +42,6 @@ std::string ReplaceUnsafe(std::string_view text, std::string_view refused)
         }
     }
     return out;
-}
-// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9, in any letter case: names that Windows
-// keeps for devices, with any extension.
-bool IsDeviceName(std::string_view stem)
-{
-    std::string upper(stem);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    while (!upper.empty() && upper.back() == ' ') upper.pop_back();
-    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
-           upper[3] <= '9';
 }
 }  // namespace
 
@@ -142,11 +132,7 @@ std::string DefaultPriceListFileName(std::string_view label)
         else if (c != ':' && c != '(' && c != ')')
             name += c;
     }
-    // No separator, control character or character that Windows refuses in a file name.
-    name = ReplaceUnsafe(name, "/\\<>\"|?*");
-    // Nor the name of a Windows device, which would write to the device whatever follows it.
-    if (IsDeviceName(name.substr(0, name.find('.')))) name.insert(0, "_");
-    return name + ".dat";
+    return FileNameFromText(name, ".dat");
 }
 
 }  // namespace belvo

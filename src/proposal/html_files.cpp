@@ -38,10 +38,7 @@ void WriteHtmlPictures(const std::string& directory, const std::string& startupD
 
 std::string DefaultHtmlFileName(const std::string& projectName)
 {
-    std::string name = projectName + " - ";
-    for (char& c : name)
-        if (c == '\n') c = '-';
-    return name;
+    return FileNameFromText(projectName, " - ");
 }
 
 }  // namespace belvo

@@ -15,7 +15,7 @@ void WriteHtmlPage(const std::string& path, const std::string& page, const std::
 void WriteHtmlPictures(const std::string& directory, const std::string& startupDirectory);
 
 // The default file name the save dialog offers: the project's name + " - ", each line feed
-// turned into "-".
+// turned into "-" (FileNameFromText, so that no name reaches another folder).
 std::string DefaultHtmlFileName(const std::string& projectName);
 
 }  // namespace belvo

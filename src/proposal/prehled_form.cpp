@@ -256,11 +256,8 @@ std::unique_ptr<PagedDocument> CPrehledForm::OpisTabulky()
 std::optional<std::string> CPrehledForm::SouborPdf()
 {
     m_summary.Pocitej();
-    std::string suggested = m_navrh->Jmeno.empty() ? std::string("Návrh") : m_navrh->Jmeno;
-    for (char& c : suggested)
-        if (c == '/' || c == '\\' || c == '\n') c = '-';
-    const std::optional<std::string> chosen =
-        m_env.ui.SaveFileName("Uložit jako PDF", "Dokumenty PDF (*.pdf)", suggested + ".pdf");
+    const std::string suggested = FileNameFromText(m_navrh->Jmeno.empty() ? "Návrh" : m_navrh->Jmeno, ".pdf");
+    const std::optional<std::string> chosen = m_env.ui.SaveFileName("Uložit jako PDF", "Dokumenty PDF (*.pdf)", suggested);
     if (!chosen || chosen->empty()) return std::nullopt;
     return WithExtension(*chosen, ".pdf");
 }

@@ -88,7 +88,7 @@ TEST(PriceListLabel, DefaultFileName)
         // Whatever the label holds, the result is a plain file name.
         {"../../etc/passwd", "...dat"},
         {"a\\b", "a_b.dat"},
-        {"x\ny", "x_y.dat"},
+        {"x\ny", "x-y.dat"},  // a line break becomes a dash, as in every name made from a text
         {"C:\\Windows\\win.ini", "C_Windows_win.ini.dat"},
         {"tab\there\x7f", "tab_here_.dat"},
         {"co<je>to|\"?*", "co_je_to____.dat"},

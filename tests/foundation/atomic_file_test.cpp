@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,9 @@
 #include "foundation/errors.h"
 #include "foundation/file_path.h"
 #include "foundation/input_file.h"
+#include "support/child_process.h"
+
+#include <sys/stat.h>
 
 namespace belvo::testing {
 namespace {
@@ -90,20 +94,176 @@ TEST_F(AtomicFile, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(Names(), std::vector<std::string>{"cenik.dat"});
 }
 
-TEST_F(AtomicFile, UnwritablePlacesAreFileErrors)
+TEST_F(AtomicFile, LargeAndSmallWritesArriveInOrder)
 {
-    const std::string missingFolder = PathOf("chybí/projekt.kar");
-    try {
-        WriteFileAtomically(missingFolder, [](std::ostream& out) { out << "x"; });
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find(missingFolder), std::string::npos) << e.what();
-    }
+    // Blocks smaller and larger than the stream's buffer, mixed with single characters.
+    std::string expected;
+    const std::string path = PathOf("velky.kar");
+    WriteFileAtomically(path, [&](std::ostream& out) {
+        for (const std::size_t size : {std::size_t{10}, std::size_t{70000}, std::size_t{1}, std::size_t{65536},
+                                       std::size_t{300000}, std::size_t{5}}) {
+            std::string block(size, '\0');
+            for (std::size_t i = 0; i < size; ++i) block[i] = static_cast<char>('a' + (expected.size() + i) % 26);
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            out.put('|');
+            expected += block + '|';
+        }
+    });
+    EXPECT_EQ(Contents(path), expected);
+}
 
-    // A folder in the way of the target: the rename fails, nothing is left behind.
+TEST_F(AtomicFile, RefusedPlacesNameTheFileAndTheCause)
+{
     fs::create_directory(folder / "projekt.kar");
-    EXPECT_THROW(WriteFileAtomically(PathOf("projekt.kar"), [](std::ostream& out) { out << "x"; }), FileError);
-    EXPECT_EQ(Names(), std::vector<std::string>{"projekt.kar"});
+    ASSERT_EQ(::mkfifo((folder / "roura").c_str(), 0600), 0);
+    WriteFileAtomically(PathOf("soubor.txt"), [](std::ostream& out) { out << "x"; });
+    fs::create_symlink("smycka-b", folder / "smycka-a");
+    fs::create_symlink("smycka-a", folder / "smycka-b");
+
+    struct Case {
+        std::string path;
+        std::string cause;
+    } const cases[] = {
+        {PathOf("chybí/projekt.kar"), "nelze vytvořit dočasný soubor (soubor nebo složka neexistuje)"},
+        {PathOf("soubor.txt/projekt.kar"), "nelze vytvořit dočasný soubor (část cesty není složka)"},
+        {PathOf("projekt.kar"), "na místě souboru je složka"},
+        {PathOf("roura"), "není to obyčejný soubor"},
+        {PathOf("smycka-a"), "příliš mnoho symbolických odkazů"},
+        {PathOf(std::string(260, 'x')), "jméno souboru je příliš dlouhé"},
+    };
+    const std::vector<std::string> before = Names();
+    for (const Case& c : cases) {
+        try {
+            WriteFileAtomically(c.path, [](std::ostream& out) { out << "x"; });
+            ADD_FAILURE() << c.path << ": no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.what(), "Soubor \"" + c.path + "\": " + c.cause);
+            EXPECT_EQ(e.Path(), c.path);
+        }
+    }
+    EXPECT_EQ(Names(), before);  // nothing left behind
+    EXPECT_EQ(Contents(PathOf("soubor.txt")), "x");
+}
+
+TEST_F(AtomicFile, LongNamesGetShorterTemporaryNames)
+{
+    // The longest name the file system allows: "<name>.<random>.tmp" would not fit.
+    std::string czech = std::string(120, 'x');
+    while (czech.size() + 2 <= 251) czech += "ž";
+    czech += ".kar";
+    ASSERT_LE(czech.size(), 255u);
+    const std::string path = PathOf(czech);
+    WriteFileAtomically(path, [](std::ostream& out) { out << "first"; });
+    WriteFileAtomically(path, [](std::ostream& out) { out << "second"; });
+    EXPECT_EQ(Contents(path), "second");
+    EXPECT_EQ(Names(), std::vector<std::string>{czech});
+}
+
+TEST_F(AtomicFile, SavesThroughSymbolicLinksToTheirTargets)
+{
+    // The links lie in "projekty", the files they lead to elsewhere.
+    fs::create_directories(folder / "projekty");
+    fs::create_directories(folder / "archiv");
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // makes the link "projekty/<name>" and whatever it leads to
+        fs::path file;               // the file that receives the contents
+    };
+    const auto file = [&](const std::string& name, fs::perms perms) {
+        const fs::path path = folder / "archiv" / name;
+        WriteFileAtomically(PathToUtf8(path), [](std::ostream& out) { out << "old"; });
+        fs::permissions(path, perms);
+    };
+    const Case cases[] = {
+        {"bez-odkazu.kar", [&] { file("../projekty/bez-odkazu.kar", fs::perms::owner_read | fs::perms::owner_write); },
+         folder / "projekty" / "bez-odkazu.kar"},
+        {"absolutni.kar",
+         [&] {
+             file("a.kar", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             fs::create_symlink(folder / "archiv" / "a.kar", folder / "projekty" / "absolutni.kar");
+         },
+         folder / "archiv" / "a.kar"},
+        {"relativni.kar",
+         [&] {
+             file("r.kar", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+             fs::create_symlink("../archiv/r.kar", folder / "projekty" / "relativni.kar");
+         },
+         folder / "archiv" / "r.kar"},
+        {"retez.kar",
+         [&] {
+             file("c.kar", fs::perms::owner_read | fs::perms::owner_write);
+             fs::create_symlink("c.kar", folder / "archiv" / "mezi.kar");
+             fs::create_symlink("../archiv/mezi.kar", folder / "projekty" / "retez.kar");
+         },
+         folder / "archiv" / "c.kar"},
+        {"nikam.kar", [&] { fs::create_symlink("../archiv/novy.kar", folder / "projekty" / "nikam.kar"); },
+         folder / "archiv" / "novy.kar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const fs::path given = folder / "projekty" / c.name;
+        const bool link = fs::is_symlink(given);
+        const fs::path pointed = link ? fs::read_symlink(given) : fs::path();
+        std::error_code none;
+        const fs::perms perms = fs::status(c.file, none).permissions();
+
+        WriteFileAtomically(PathToUtf8(given), [](std::ostream& out) { out << "new"; });
+
+        EXPECT_EQ(Contents(PathToUtf8(c.file)), "new");
+        EXPECT_EQ(fs::is_symlink(given), link);
+        if (link) {
+            EXPECT_EQ(fs::read_symlink(given), pointed);
+        }
+        if (!none) {
+            EXPECT_EQ(fs::status(c.file).permissions(), perms);
+        }
+    }
+    // No temporary file is left beside the links or their targets.
+    for (const char* sub : {"projekty", "archiv"})
+        for (const auto& entry : fs::directory_iterator(folder / sub))
+            EXPECT_EQ(entry.path().extension(), ".kar") << entry.path();
+}
+
+TEST_F(AtomicFile, FilesTheUserMayNotWriteStayAsTheyWere)
+{
+    // A write-protected file in a folder everyone may write to, and a file in a folder nobody may
+    // write to. The super-user could write to both, so the saves run as an ordinary user.
+    const fs::path open = folder / "otevrena";
+    const fs::path closed = folder / "zavrena";
+    fs::create_directories(open);
+    fs::create_directories(closed);
+    const std::string protectedFile = PathToUtf8(open / "chraneny.kar");
+    const std::string inClosed = PathToUtf8(closed / "projekt.kar");
+    for (const std::string& path : {protectedFile, inClosed})
+        WriteFileAtomically(path, [](std::ostream& out) { out << "old"; });
+    fs::permissions(open, fs::perms::all);
+    fs::permissions(PathFromUtf8(protectedFile), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::perms readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(closed, readAndEnter);
+    fs::permissions(PathFromUtf8(inClosed), fs::perms::all);
+
+    const test::ChildOutcome outcome = test::RunInChild([&] {
+        if (!test::BecomeUnprivileged()) return std::string("cannot become an ordinary user");
+        std::string report;
+        for (const std::string& path : {protectedFile, inClosed}) {
+            try {
+                WriteFileAtomically(path, [](std::ostream& out) { out << "new"; });
+                report += path + ": saved\n";
+            } catch (const FileError& e) {
+                report += std::string(e.what()) + "\n";
+            }
+        }
+        return report;
+    });
+    ASSERT_TRUE(outcome.exited && outcome.code == 0) << outcome.report;
+    EXPECT_EQ(outcome.report, "Soubor \"" + protectedFile + "\": soubor nelze přepsat (přístup odepřen)\n"
+                              "Soubor \"" + inClosed + "\": nelze vytvořit dočasný soubor (přístup odepřen)\n");
+    EXPECT_EQ(Contents(protectedFile), "old");
+    EXPECT_EQ(Contents(inClosed), "old");
+    EXPECT_EQ(fs::directory_iterator(open)->path().filename(), "chraneny.kar");
+    fs::permissions(closed, fs::perms::owner_all);
 }
 
 TEST_F(AtomicFile, OpeningForLoading)

@@ -152,6 +152,20 @@ TEST(QtSettingsStore, ReadsAHandWrittenIniFile)
     EXPECT_EQ(store.Flush(), "");
 }
 
+TEST(QtSettingsStore, ByteArraysOfAHandWrittenFileReadAsUtf8Text)
+{
+    const std::string path = FreshIniPath();
+    WriteFile(path,
+              "[Setup]\n"
+              "Autor=@ByteArray(Jan Nov\\xe1k)\n"   // one byte: Windows-1250
+              "Nazev=@ByteArray(Cihla \\xc4\\x8d)\n"  // UTF-8 bytes
+              "Obec=@ByteArray(\xc3\xbf)\n");       // a character Qt turns into the byte 0xFF
+    QtSettingsStore store(path);
+    EXPECT_EQ(store.GetString("Setup", "Autor", ""), "Jan Novák");
+    EXPECT_EQ(store.GetString("Setup", "Nazev", ""), "Cihla č");
+    EXPECT_EQ(store.GetString("Setup", "Obec", ""), "˙");  // 0xFF in Windows-1250
+}
+
 TEST(QtSettingsStore, SpellingsOfOneKeyInAHandWrittenFileBecomeOne)
 {
     const std::string path = FreshIniPath();

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <stdexcept>
 
+#include "foundation/errors.h"
 #include "platform/qt/painter_canvas.h"
 #include "proposal/output_fixture.h"
 #include "proposal/proposal_report.h"
@@ -81,6 +83,54 @@ TEST_F(ReportPdf, TextOfEveryLineAndTheTotalsReadsBack)
 
     const std::string fonts = RunTool("pdffonts", {QString::fromStdString(pdf)});
     EXPECT_NE(fonts.find("Liberation"), std::string::npos) << fonts;
+}
+
+// A document of two pages with a line of text each, which fails on `failingPage` when asked to.
+class TwoPages : public PagedDocument {
+public:
+    explicit TwoPages(int failingPage = 0) : m_failingPage(failingPage) {}
+    int Begin(Canvas&) override { return 2; }
+    void PrintPage(Canvas& canvas, int page) override
+    {
+        if (page == m_failingPage) throw std::runtime_error("tisk selhal");
+        canvas.DrawText("Strana " + std::to_string(page), {1000, 1000, 10000, 2000}, CanvasAlign::Left,
+                        CanvasFont{"Arial", 400});
+    }
+
+private:
+    int m_failingPage;
+};
+
+TEST_F(ReportPdf, FileIsReplacedOnlyByAWholeDocument)
+{
+    namespace fs = std::filesystem;
+    const std::string target = dir.File("nabídka.pdf");
+    test::TempDir::WriteBytes(target, "old");
+    const fs::path link = dir.Path() / "odkaz.pdf";
+    fs::create_symlink("nabídka.pdf", link);
+
+    // A document that fails half-way leaves the old file.
+    TwoPages failing(2);
+    EXPECT_THROW(WritePdf(link.string(), failing), std::runtime_error);
+    EXPECT_EQ(test::TempDir::ReadBytes(target), "old");
+
+    // A whole one replaces the file the link leads to; the link stays.
+    TwoPages whole;
+    WritePdf(link.string(), whole);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(test::TempDir::ReadBytes(target).starts_with("%PDF"));
+    EXPECT_NE(RunTool("pdftotext", {QString::fromStdString(target), "-"}).find("Strana 2"), std::string::npos);
+
+    // A folder that is not there is named in the error.
+    const std::string missing = dir.File("chybí/nabídka.pdf");
+    try {
+        WritePdf(missing, whole);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), missing);
+    }
+    // Nothing but the file and the link is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -321,6 +321,8 @@ TEST(DefaultHtmlFileName, LineFeedsBecomeDashes)
 {
     EXPECT_EQ(DefaultHtmlFileName("Dům\nBrno"), "Dům-Brno - ");
     EXPECT_EQ(DefaultHtmlFileName("Dům"), "Dům - ");
+    // The project's name may be anything: the offered name stays in the dialog's folder.
+    EXPECT_EQ(DefaultHtmlFileName("../Dům 3/4\\x"), ".._Dům 3_4_x - ");
 }
 
 class HtmlFilesTest : public ::testing::Test {

@@ -447,5 +447,15 @@ TEST_F(PrehledFormTest, PdfFileNameGetsItsExtension)
     EXPECT_EQ(ui.fileDialogs.at(0).initialPath, "Rodinný dům.pdf");
 }
 
+TEST_F(PrehledFormTest, PdfFileNameOfferedIsAPlainName)
+{
+    auto navrh = FreshProposal();
+    navrh->Jmeno = "../Dům 3/4\nCON";
+    CPrehledForm& f = Open(std::move(navrh));
+    ui.fileNames = {std::nullopt};
+    EXPECT_EQ(f.SouborPdf(), std::nullopt);
+    EXPECT_EQ(ui.fileDialogs.at(0).initialPath, ".._Dům 3_4-CON.pdf");
+}
+
 }  // namespace
 }  // namespace belvo

@@ -1,6 +1,7 @@
 #include "platform/qt/painter_canvas.h"
 
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
@@ -13,8 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
+#include "foundation/atomic_file.h"
 #include "foundation/errors.h"
 
 namespace belvo {
@@ -167,6 +168,28 @@ void PainterCanvas::DrawImage(const CanvasImage& image, const CanvasRect& box)
 namespace {
 
 // Draws every page of the document on a paged device; `name` is what a failure names.
+// A write-only device over a standard stream, so that the PDF writer writes into the stream of
+// an atomic save.
+class StreamDevice : public QIODevice {
+public:
+    explicit StreamDevice(std::ostream& out) : m_out(out) { open(QIODevice::WriteOnly); }
+    qint64 Written() const { return m_written; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_out.write(data, static_cast<std::streamsize>(size));
+        if (!m_out) return -1;
+        m_written += size;
+        return size;
+    }
+
+private:
+    std::ostream& m_out;
+    qint64 m_written = 0;
+};
+
 void PrintPages(QPagedPaintDevice& device, const std::string& name, PagedDocument& document)
 {
     QPainter painter;
@@ -197,38 +220,20 @@ void PrintDocument(QPrinter& printer, PagedDocument& document)
 
 void WritePdf(const std::string& path, PagedDocument& document)
 {
-    namespace fs = std::filesystem;
-    // File names are UTF-8 inside the program; the paths here are byte strings.
-    const fs::path target(path);
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        // A PDF writer rather than a printer: it needs no print-system plugin, so writing a PDF
-        // works the same on a machine without a print system.
-        QPdfWriter writer(QString::fromStdString(temp.string()));
-        writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        writer.setCreator(QStringLiteral("Belvo"));
-        try {
+    WriteFileAtomically(path, [&](std::ostream& out) {
+        StreamDevice device(out);
+        {
+            // A PDF writer rather than a printer: it needs no print-system plugin, so writing a
+            // PDF works the same on a machine without a print system.
+            QPdfWriter writer(&device);
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            writer.setCreator(QStringLiteral("Belvo"));
             PrintPages(writer, path, document);
-        } catch (...) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw;
         }
-    }
-    std::error_code error;
-    if (!fs::exists(temp, error) || fs::file_size(temp, error) == 0) {
-        fs::remove(temp, error);
-        throw FileError(path, "soubor PDF nelze zapsat");
-    }
-    fs::rename(temp, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw FileError(path, error.message());
-    }
+        if (device.Written() == 0) throw FileError(path, "soubor PDF nelze zapsat");
+    });
 }
 
 std::unique_ptr<QGuiApplication> EnsureGuiApplication()

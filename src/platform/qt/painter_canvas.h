@@ -54,9 +54,9 @@ private:
 // layout). Throws FileError when the printer cannot start or a page cannot be started.
 void PrintDocument(QPrinter& printer, PagedDocument& document);
 
-// Writes the document as a PDF on A4 upright paper with 10 mm margins. The file is written under
-// a temporary name in the same folder and renamed over `path` when complete, so a failure never
-// leaves a half-written file. Throws FileError naming the file.
+// Writes the document as a PDF on A4 upright paper with 10 mm margins, to `path` (UTF-8) through
+// WriteFileAtomically: a failure never leaves a half-written file. Throws FileError naming the
+// file.
 void WritePdf(const std::string& path, PagedDocument& document);
 
 // Makes sure a QGuiApplication exists (fonts and painting need one); without a display the

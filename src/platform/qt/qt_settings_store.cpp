@@ -1,8 +1,13 @@
 #include "platform/qt/qt_settings_store.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+
+#include "foundation/cp1250.h"
+#include "foundation/file_path.h"
+#include "foundation/system_file.h"
 
 namespace belvo {
 
@@ -18,6 +23,16 @@ std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 bool SameName(const QString& stored, std::string_view name)
 {
     return SameSettingName(UnescapeSettingName(FromQt(stored)), name);
+}
+
+// QSettings writes its file to a temporary file, flushes that to the disk and renames it over
+// the old one (through a symbolic link to its target); what it leaves out is flushing the folder,
+// so that the new entry survives a power cut too. The Windows registry is no file and needs none.
+void SyncSettingsFolder(const QSettings& settings)
+{
+    const QFileInfo file(settings.fileName());
+    if (settings.status() == QSettings::NoError && file.isFile())
+        system_file::SyncFolder(PathFromUtf8(FromQt(file.canonicalPath())));
 }
 
 // A stored variant as the engine sees it. An INI line with unquoted commas reads as a list:
@@ -37,7 +52,9 @@ std::optional<SettingValue> FromVariant(const QVariant& value)
         return SettingValue(FromQt(value.toString()));
     }
     case QMetaType::QStringList: return SettingValue(FromQt(value.toStringList().join(u',')));
-    case QMetaType::QByteArray: return SettingValue(value.toByteArray().toStdString());
+    // "@ByteArray(...)" in a hand-edited file holds bytes, not text: UTF-8 stays, anything else
+    // is read as Windows-1250, so that the engine only ever sees UTF-8.
+    case QMetaType::QByteArray: return SettingValue(ForeignBytesToUtf8(value.toByteArray().toStdString()));
     default:
         if (value.canConvert<QString>()) return SettingValue(FromQt(value.toString()));
         return std::nullopt;  // a stored type that holds no text reads as missing
@@ -60,11 +77,16 @@ QtSettingsStore::QtSettingsStore(const std::string& iniPath)
     m_settings->setFallbacksEnabled(false);
 }
 
-QtSettingsStore::~QtSettingsStore() = default;
+QtSettingsStore::~QtSettingsStore()
+{
+    m_settings->sync();
+    SyncSettingsFolder(*m_settings);
+}
 
 std::string QtSettingsStore::Flush()
 {
     m_settings->sync();
+    SyncSettingsFolder(*m_settings);
     const QString file = m_settings->fileName();
     switch (m_settings->status()) {
     case QSettings::NoError: return {};
