@@ -76,8 +76,11 @@ std::string WithoutLabelSeparators(std::string_view text)
 std::unique_ptr<CMaterial> MaterialRow(const std::vector<std::string>& row, std::size_t query)
 {
     auto m = std::make_unique<CMaterial>();
-    m->ObjCislo = Text(row[0]);
-    const RowPlace place{query, m->ObjCislo};
+    // The place keeps the order number as read: ObjCislo grows by the variant further down, which
+    // may move its text while the place is still quoted.
+    const std::string order = Text(row[0]);
+    m->ObjCislo = order;
+    const RowPlace place{query, order};
     const auto number = [&](std::size_t column, int scale, std::string_view field) {
         return Number(TrimTrailingSpace(row[column]), scale, field, place);
     };

@@ -359,6 +359,18 @@ TEST_F(DatabaseImportTest, FaultyRowsAreDatabaseFailuresNamingTheMaterialAndFiel
         EXPECT_THAT(result.failure, HasSubstr(c.named)) << c.text;
         EXPECT_TRUE(materials.empty());
     }
+    // A price variant's row refused in a column read after the variant has joined the order
+    // number: the message still quotes the number as read (one long enough that appending the
+    // variant moves its text).
+    auto variant = BrickRow("1014400000000000");
+    variant[24] = "sb";
+    variant[25] = "6,5";
+    db.Answer(1, {variant});
+    const auto refused = Import();
+    EXPECT_EQ(refused.status, DatabaseImportStatus::Failed);
+    EXPECT_THAT(refused.failure, HasSubstr("\"1014400000000000\"")) << refused.failure;
+    EXPECT_THAT(refused.failure, HasSubstr("Perlit")) << refused.failure;
+
     auto row = BrickRow("101440");
     row[6] = std::string(5000, 'x');
     db.Answer(1, {row});
