@@ -54,7 +54,9 @@ class TemporaryFile {
 public:
     TemporaryFile(const fs::path& target, const std::string& path)
     {
-        static std::mt19937_64 generator{std::random_device{}() ^
+        // One generator per thread: the desktop program writes recovery copies on a thread of
+        // their own while the user saves.
+        thread_local std::mt19937_64 generator{std::random_device{}() ^
                                          static_cast<std::uint64_t>(
                                              std::chrono::steady_clock::now().time_since_epoch().count())};
         const std::string stem(Utf8Prefix(PathToUtf8(target.filename()), kMaxTemporaryStem));
