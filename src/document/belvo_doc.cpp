@@ -1,6 +1,7 @@
 #include "document/belvo_doc.h"
 
 #include "document/document_forms.h"
+#include "document/recovery_copy.h"
 #include "settings/settings_keys.h"
 #include "catalogue/price_list_loading.h"
 #include "model/calc_messages.h"
@@ -45,6 +46,9 @@ bool CBelvoDoc::PriSpusteni()
 void CBelvoDoc::DeleteContents()
 {
     m_views.mainForm.CloseEditor();
+    m_formHost->Edit(nullptr);
+    m_undo.Clear();
+    m_state = ProjectSnapshot{};
     m_tree.DeleteAll();
     m_projectItem = kNoTreeItem;
     m_proposalsItem = kNoTreeItem;
@@ -68,6 +72,9 @@ void CBelvoDoc::OnNewDocument()
     }
     m_modified = false;
     NastavStrom();
+    ResetHistory();
+    m_cleanSerial = m_savedSerial = m_state.serial;
+    RemoveRecoveryCopy();
 }
 
 bool CBelvoDoc::OnOpenDocument(const std::string& path)
@@ -94,6 +101,10 @@ bool CBelvoDoc::OnOpenDocument(const std::string& path)
     CenikKontext kontext = Kontext();
     RegistrujCenik(kontext, kRegisterNoSource, "");
     NastavStrom();
+    ResetHistory();
+    m_cleanSerial = 0;
+    m_savedSerial = m_state.serial;
+    RemoveRecoveryCopy();
     return true;
 }
 
@@ -110,6 +121,8 @@ bool CBelvoDoc::OnSaveDocument(const std::string& path)
     }
     SetPathName(path);
     m_modified = false;
+    m_cleanSerial = m_savedSerial = m_state.serial;
+    RemoveRecoveryCopy();
     return true;
 }
 
@@ -156,6 +169,14 @@ bool CBelvoDoc::OnFileSave()
 
 bool CBelvoDoc::OnFileSaveAs() { return SaveAs(); }
 
+void CBelvoDoc::OnCloseDocument() { RemoveRecoveryCopy(); }
+
+void CBelvoDoc::SetModifiedFlag(bool modified)
+{
+    m_modified = modified;
+    if (!modified) m_cleanSerial = m_state.serial;
+}
+
 bool CBelvoDoc::SaveAs()
 {
     std::optional<std::string> path = m_env.ui.SaveFileName("Uložit jako", kProjectFileFilter,
@@ -180,21 +201,24 @@ void CBelvoDoc::NastavStrom()
         projekt->CenikId = m_cenik.CenikId;
         projekt->NactiVychozi(m_env.settings, m_priceListSection);
         m_projekty.insert(m_projekty.begin(), std::move(projekt));
-        m_tree.Select(m_projekty.front()->VlozDoStromu(m_tree, kNoTreeItem));
-    } else {
-        for (const auto& projekt : m_projekty)
-            if (projekt->VlozDoStromu(m_tree, kNoTreeItem) == kNoTreeItem)
-                m_env.ui.Message("Chyba načítání dokumentu", "Chyba", MessageIcon::Error);
-        m_tree.Select(m_projekty.front()->hItem);
     }
-    m_projectItem = m_projekty.front()->hItem;
+    VlozObsahDoStromu();
+    m_tree.Select(m_projectItem);
+    m_views.treeView.FinishSetup();
+}
+
+void CBelvoDoc::VlozObsahDoStromu()
+{
+    for (const auto& projekt : m_projekty)
+        if (projekt->VlozDoStromu(m_tree, kNoTreeItem) == kNoTreeItem)
+            m_env.ui.Message("Chyba načítání dokumentu", "Chyba", MessageIcon::Error);
+    m_projectItem = m_projekty.empty() ? kNoTreeItem : m_projekty.front()->hItem;
 
     m_proposalsItem = kNoTreeItem;
     if (!m_navrhy.empty()) {
         m_proposalsItem = InsertProposalsItem();
         for (const auto& navrh : m_navrhy) navrh->VlozDoStromu(m_tree, m_proposalsItem);
     }
-    m_views.treeView.FinishSetup();
 }
 
 TreeItem CBelvoDoc::InsertProposalsItem()
@@ -289,12 +313,14 @@ void CBelvoDoc::ZobrazUlozenyNavrh(const CNavrh& navrh)
 
 void CBelvoDoc::UlozNavrhDoProjektu(const CNavrh& navrh)
 {
+    const TreePath before = SelectionPath();
     m_modified = true;
     auto copy = std::make_unique<CNavrh>(navrh);
     if (m_proposalsItem == kNoTreeItem) m_proposalsItem = InsertProposalsItem();
     copy->VlozDoStromu(m_tree, m_proposalsItem);
     m_navrhy.push_back(std::move(copy));
     m_views.treeView.Redraw();
+    RecordChange(kUlozNavrhNazev, before);
 }
 
 ProjectHeader CBelvoDoc::Header() const
@@ -324,7 +350,17 @@ void CBelvoDoc::OnKalkulacka()
     }
 }
 
-FormHost& CBelvoDoc::Forms() { return *m_formHost; }
+FormHost& CBelvoDoc::Forms()
+{
+    m_formHost->Edit(nullptr);
+    return *m_formHost;
+}
+
+FormHost& CBelvoDoc::FormsOf(const CPrvek& element)
+{
+    m_formHost->Edit(&element);
+    return *m_formHost;
+}
 
 CProjekt* CBelvoDoc::Projekt() const { return m_projekty.empty() ? nullptr : m_projekty.front().get(); }
 

@@ -15,6 +15,8 @@
 #include "catalogue/price_list_file.h"
 #include "foundation/archive.h"
 #include "document/document_views.h"
+#include "document/project_snapshot.h"
+#include "document/undo_stack.h"
 #include "model/tree_model.h"
 
 namespace belvo {
@@ -22,13 +24,20 @@ namespace belvo {
 class CNavrh;
 class CProjekt;
 class DocumentFormHost;
+class CPrvek;
 class FormHost;
+class RecoveryCopy;
 class Shell;
+struct RecoveryFile;
 
 // The texts of the document type: default title, file filter and extension.
 inline constexpr const char* kDefaultDocumentTitle = "Bez jména";
 inline constexpr const char* kProjectFileFilter = "Projekty Karno (*.kar);;Vše (*.*)";
 inline constexpr const char* kProjectFileExtension = ".kar";
+
+// The names of the document's own changes for undo and redo ("Zpět: změna ceníku").
+inline constexpr const char* kZmenaCenikuNazev = "změna ceníku";
+inline constexpr const char* kUlozNavrhNazev = "uložit návrh";
 
 // The root item that lists the saved proposals, and its picture.
 inline constexpr const char* kProposalsItemText = "Návrhy";
@@ -91,11 +100,63 @@ public:
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // The program closes cleanly (the user has saved or abandoned the project): the recovery copy
+    // goes.
+    void OnCloseDocument();
 
     const std::string& PathName() const { return m_pathName; }
     const std::string& Title() const { return m_title; }
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // Marks the document modified, or (false) takes its present state for the saved one: undoing
+    // back to it clears the mark again.
+    void SetModifiedFlag(bool modified = true);
+
+    // --- Undo and redo (menu "Úpravy") ------------------------------------------------------------
+    // Every command that changes the project records the change once it has made it: the state
+    // before it (kept in archive form since the previous change) becomes an undo step named for
+    // the menu ("vložit zeď"), and the document is marked modified. A command that leaves the
+    // project as it was records nothing but the mark. Undo and redo first let the open editor
+    // close (saving a form is a change of its own, which they then take back first), then put
+    // the other state in place: the tree is built again, the item the change was about is
+    // selected and its editor opens; summary windows stay. Undoing back to the state last saved
+    // clears the modified mark, leaving it sets it.
+
+    // The selected item's place, which a command takes before it changes the tree.
+    TreePath SelectionPath() const { return PathOf(m_tree, m_tree.Selected()); }
+    // Records the change `name`; the item at `selectedBefore` is selected when it is undone, the
+    // item selected now (or the one at `selectedAfter`) when it is done again.
+    void RecordChange(const std::string& name, const TreePath& selectedBefore);
+    void RecordChange(const std::string& name, const TreePath& selectedBefore, const TreePath& selectedAfter);
+    // The same for a change that may have replaced the price list too.
+    void RecordPriceListChange(const std::string& name, const TreePath& selectedBefore);
+    // A form the user left as it was shown has been saved on closing: what it rewrote in its own
+    // format becomes part of the present state without a step of its own (the document is marked
+    // modified, as by every form saved).
+    void TakeFormRewrite();
+
+    bool CanUndo() const { return m_undo.CanUndo(); }
+    bool CanRedo() const { return m_undo.CanRedo(); }
+    // The names of the changes that undo and redo take back or do again; empty for none.
+    std::string UndoName() const { return m_undo.UndoName(); }
+    std::string RedoName() const { return m_undo.RedoName(); }
+    void OnEditUndo();
+    void OnEditRedo();
+    const UndoStack& UndoSteps() const { return m_undo; }
+    void SetUndoLimits(UndoLimits limits) { m_undo.SetLimits(limits); }
+
+    // --- The recovery copy ----------------------------------------------------------------------
+
+    // The copy the desktop program keeps of the project while it is modified; none: no copy.
+    void SetRecovery(RecoveryCopy* recovery) { m_recovery = recovery; }
+    // The document's state as the last recorded change left it.
+    const ProjectSnapshot& State() const { return m_state; }
+    // Whether the project holds changes that no file keeps: it is modified and differs from the
+    // file it was opened from or saved to last (a new project: from the new project).
+    bool HasUnsavedChanges() const { return m_modified && m_state.serial != m_savedSerial; }
+    // Takes the project of a recovery copy: the document holds its price list, projects and
+    // proposals, the path and title it had, and is modified (no file keeps it). A copy that
+    // cannot be read is reported and the document stays as it was; false then.
+    bool ObnovZKopie(const RecoveryFile& copy);
 
     // --- The tree ------------------------------------------------------------------------------
 
@@ -192,6 +253,8 @@ public:
 
     // What the editing forms of the tree's elements reach of the document.
     FormHost& Forms();
+    // The same for the form of `element`, whose changes are then named and selected after it.
+    FormHost& FormsOf(const CPrvek& element);
 
     Ui& GetUi() const { return m_env.ui; }
     SettingsStore& Settings() const { return m_env.settings; }
@@ -207,6 +270,18 @@ private:
     TreeItem InsertProposalsItem();
     ProjectHeader Header() const;
     bool SaveAs();
+    // Inserts the items of the projects and of the saved proposals into the empty tree.
+    void VlozObsahDoStromu();
+    // The present state in archive form; the price list's archive is made again only when asked.
+    ProjectSnapshot Capture(bool priceList);
+    void Record(const std::string& name, const TreePath& selectedBefore, const TreePath* selectedAfter,
+                bool priceList);
+    // A new history for the contents just set up: no steps, the present state as the current one.
+    void ResetHistory();
+    // Puts a state of the undo stack in place (the undo or redo itself); false when it cannot
+    // be read (reported).
+    bool Restore(UndoStack::Return&& state);
+    void RemoveRecoveryCopy();
     CenikKontext Kontext();
     // Runs a command that loads a price list: asks the open editor to close first, restores the
     // previous price list when the load leaves none, checks the projects against the result and
@@ -232,6 +307,16 @@ private:
     std::string m_pathName;
     std::string m_title;
     bool m_modified = false;
+
+    UndoStack m_undo;
+    // The state as of the last recorded change (empty before the first new or open).
+    ProjectSnapshot m_state;
+    std::uint64_t m_nextSerial = 1;
+    // The state that counts as not modified (0: none, as after opening a file).
+    std::uint64_t m_cleanSerial = 0;
+    // The state a file keeps, or a new project's own state (0: none).
+    std::uint64_t m_savedSerial = 0;
+    RecoveryCopy* m_recovery = nullptr;
 };
 
 }  // namespace belvo

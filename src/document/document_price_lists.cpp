@@ -34,6 +34,7 @@ template <class Load>
 void CBelvoDoc::LoadPriceList(Load&& load)
 {
     if (!m_views.mainForm.MayCloseEditor()) return;
+    const TreePath before = SelectionPath();
     // The project's own price list, kept until the new one has arrived.
     PriceList previous = m_cenik;
     const std::string previousProjectLabel = Projekt() != nullptr ? Projekt()->CenikId : std::string();
@@ -53,7 +54,7 @@ void CBelvoDoc::LoadPriceList(Load&& load)
         SetProjectCenikId(previousProjectLabel);
         m_views.mainForm.Refresh();
     }
-    m_modified = true;
+    RecordPriceListChange(kZmenaCenikuNazev, before);
     TestCeniku(m_env.ui, m_projekty, m_cenik.materials, m_env.system.NumberSeparators());
 }
 

@@ -28,6 +28,10 @@ public:
     virtual void OpenEditor(CObject& object) = 0;
     // Makes the open editor show its object's stored values again.
     virtual void Refresh() = 0;
+    // Whether the open editor is being closed (MayCloseEditor) with every field as it was shown
+    // from the stored values: what its saving then rewrites (numbers in the form's own format) is
+    // no change of the user's.
+    virtual bool ClosingUnchangedEditor() const { return false; }
 };
 
 // The tree view over the document's ProjectTree.
@@ -41,6 +45,9 @@ public:
     virtual void FinishSetup() = 0;
     // The warning sound of a refused selection.
     virtual void Beep() = 0;
+    // The document has recorded a change, or undone or redone one: what shows its state (the
+    // modified mark, undo and redo) follows.
+    virtual void DocumentChanged() {}
 };
 
 // What a summary window receives with its proposal.

@@ -129,12 +129,15 @@ Kontejner KontejnerVyberu(CBelvoDoc& doc)
     return {*projekt, doc.ProjectItem()};
 }
 
-// The insert procedure shared by every insert command and the copy of a wall.
-void VlozPrvek(CBelvoDoc& doc, const char* operation, const std::function<std::unique_ptr<CPrvek>()>& make)
+// The insert procedure shared by every insert command and the copy of a wall; `name` names the
+// change for undo.
+void VlozPrvek(CBelvoDoc& doc, const char* operation, const std::string& name,
+               const std::function<std::unique_ptr<CPrvek>()>& make)
 {
     doc.SetModifiedFlag();
     const DocumentViews& views = doc.Views();
     if (!views.mainForm.MayCloseEditor()) return;
+    const TreePath before = doc.SelectionPath();
     RunReporting(doc.GetUi(), operation, "Chyba", [&] {
         ProjectTree& tree = doc.Tree();
         const auto [container, containerItem] = KontejnerVyberu(doc);
@@ -149,6 +152,23 @@ void VlozPrvek(CBelvoDoc& doc, const char* operation, const std::function<std::u
         added.hItem = item;
         views.mainForm.OpenEditor(added);
     });
+    // Also after a failure, which may have left the element in the project without its item.
+    doc.RecordChange(name, before);
+}
+
+// The kind of element a tree picture shows, as the insert commands name it ("zeď", "skupinu").
+std::string DruhPrvku(int picture)
+{
+    if (picture == 0) return "projekt";
+    for (const InsertCommandInfo& info : kInsertCommands) {
+        if (info.picture != picture) continue;
+        std::string text;
+        for (const char* c = info.menuText; *c != '\0'; ++c)
+            if (*c != '&') text += *c;
+        if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+        return text;
+    }
+    return {};
 }
 
 }  // namespace
@@ -224,10 +244,21 @@ bool InsertEnabled(const CBelvoDoc& doc, InsertCommand command)
     return VybranoVProjektu(doc) && (!info.skupina || doc.Cenik().materials.HasGroup(*info.skupina));
 }
 
+std::string VlozeniNazev(InsertCommand command)
+{
+    return "vložit " + DruhPrvku(InsertCommandDescription(command).picture);
+}
+
+std::string ZmenaPrvkuNazev(const CPrvek& element)
+{
+    const std::string kind = DruhPrvku(element.TreePicture());
+    return kind.empty() ? std::string(kZmenaPrvku) : "změnit " + kind;
+}
+
 void Insert(CBelvoDoc& doc, InsertCommand command)
 {
     const std::string pametNosniku = doc.PametNosniku();
-    VlozPrvek(doc, InsertCommandDescription(command).operation,
+    VlozPrvek(doc, InsertCommandDescription(command).operation, VlozeniNazev(command),
               [&] { return NovyPrvek(command, pametNosniku); });
 }
 
@@ -238,7 +269,8 @@ bool KopieZdiEnabled(const CBelvoDoc& doc)
 
 void KopieZdi(CBelvoDoc& doc)
 {
-    VlozPrvek(doc, InsertCommandDescription(InsertCommand::Zed).operation, [&]() -> std::unique_ptr<CPrvek> {
+    VlozPrvek(doc, InsertCommandDescription(InsertCommand::Zed).operation, kKopieZdiNazev,
+              [&]() -> std::unique_ptr<CPrvek> {
         const auto* original = dynamic_cast<const CZed*>(doc.Tree().Data(doc.Tree().Selected()));
         if (original == nullptr) throw std::logic_error("the selected item is no wall");
         return KopieKonstrukce(*original, doc.Classes());
@@ -313,18 +345,24 @@ void ZrusitNavrh(CBelvoDoc& doc, TreeItem selected, std::vector<std::unique_ptr<
 void ZrusitPrvek(CBelvoDoc& doc)
 {
     doc.SetModifiedFlag();
+    const TreePath before = doc.SelectionPath();
+    const char* name = kZrusitPrvekNazev;
     try {
         const ProjectTree& tree = doc.Tree();
         const TreeItem selected = tree.Selected();
         if (!ZrusitEnabled(doc)) return;
         const TreeItem top = tree.TopLevelAncestor(selected);
-        if (top == doc.ProjectItem())
+        if (top == doc.ProjectItem()) {
             ZrusitPrvekProjektu(doc, selected);
-        else if (top == doc.ProposalsItem())
+        } else if (top == doc.ProposalsItem()) {
+            name = kZrusitNavrhNazev;
             ZrusitNavrh(doc, selected, doc.Navrhy());
+        }
     } catch (...) {
         // Deleting stops where it failed; the tree and the lists keep what they reached.
     }
+    // Declined, nothing changed and nothing is recorded.
+    doc.RecordChange(name, before);
 }
 
 bool ImportAllplanEnabled(const CBelvoDoc& doc) { return VybranoVProjektu(doc); }
@@ -336,6 +374,7 @@ void ImportAllplan(CBelvoDoc& doc)
     if (!views.mainForm.MayCloseEditor()) return;
     const std::optional<std::string> path = ui.OpenFileName("Allplan (csv)", kAllplanFilter, "");
     if (!path) return;
+    const TreePath before = doc.SelectionPath();
     try {
         AllplanImport imported;
         {
@@ -351,6 +390,7 @@ void ImportAllplan(CBelvoDoc& doc)
         skupina.VlozDoStromu(tree, containerItem);
         views.treeView.Redraw();
         tree.Select(skupina.hItem);
+        doc.RecordChange(kImportAllplanNazev, before);
         views.mainForm.OpenEditor(skupina);
         if (!imported.nezpracovane.empty()) views.dialogs.ShowImportReport(imported.nezpracovane);
     } catch (const std::exception& failure) {

@@ -104,6 +104,18 @@ bool ImportAllplanEnabled(const CBelvoDoc& doc);
 // reported with its own message and changes nothing.
 void ImportAllplan(CBelvoDoc& doc);
 
+// The names of the changes these commands make, as undo and redo show them ("Zpět: vložit zeď").
+// An insert command: "vložit" and what its menu item names ("vložit zeď", "vložit skupinu").
+std::string VlozeniNazev(InsertCommand command);
+// A form's change of an element: "změnit" and the element's kind as its insert command names it
+// ("změnit zeď", "změnit projekt"; "změnit prvek" for a kind of no insert command).
+std::string ZmenaPrvkuNazev(const CPrvek& element);
+inline constexpr const char* kZmenaPrvku = "změnit prvek";
+inline constexpr const char* kKopieZdiNazev = "kopie zdi";
+inline constexpr const char* kZrusitPrvekNazev = "zrušit prvek";
+inline constexpr const char* kZrusitNavrhNazev = "zrušit návrh";
+inline constexpr const char* kImportAllplanNazev = "import Allplan";
+
 // The filter of the part list's file dialog.
 inline constexpr const char* kAllplanFilter = "Allplan (*.csv);;Vše (*.*)";
 

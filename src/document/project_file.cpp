@@ -21,10 +21,16 @@ void SerializeProjectFile(CArchive& ar, ProjectFile& file)
 void SerializeProjectFile(CArchive& ar, const ProjectFileParts& parts)
 {
     SerializePriceList(ar, parts.CenikId, parts.materials);
-    ar.SerializeList(parts.projekty);
+    SerializeProjectContents(ar, parts.projekty, parts.navrhy);
+}
+
+void SerializeProjectContents(CArchive& ar, std::vector<std::unique_ptr<CProjekt>>& projekty,
+                              std::vector<std::unique_ptr<CNavrh>>& navrhy)
+{
+    ar.SerializeList(projekty);
     // Older versions wrote no proposals: their files end right here.
     if (ar.IsLoading() && ar.Remaining() == 0) return;
-    ar.SerializeList(parts.navrhy);
+    ar.SerializeList(navrhy);
 }
 
 void ReadProjectFile(const std::string& path, const ClassRegistry& classes, SettingsStore* settings,

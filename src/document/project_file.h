@@ -42,6 +42,10 @@ struct ProjectFileParts {
 // damaged and fails like any other truncated file.
 void SerializeProjectFile(CArchive& ar, ProjectFile& file);
 void SerializeProjectFile(CArchive& ar, const ProjectFileParts& parts);
+// The projects and the proposals alone, as the file holds them after its price list (an undo
+// step and the recovery copy keep them apart from the price list, which changes seldom).
+void SerializeProjectContents(CArchive& ar, std::vector<std::unique_ptr<CProjekt>>& projekty,
+                              std::vector<std::unique_ptr<CNavrh>>& navrhy);
 
 // Reads a project file into `into` (emptied first). Old projects and proposals that lack a
 // surcharge take it from `settings` (may be null). A file that cannot be opened raises FileError,

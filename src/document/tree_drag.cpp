@@ -59,14 +59,16 @@ bool Pretahni(CBelvoDoc& doc, TreeItem dragged, TreeItem target)
                                     [&](const auto& child) { return child.get() == element; });
     if (found == from->Prvky.end()) return false;
 
+    // Undoing the move selects the element at its old place.
+    const TreePath before = PathOf(tree, dragged);
     std::unique_ptr<CPrvek> moved = std::move(*found);
     from->Prvky.erase(found);
     tree.Delete(dragged);
     to->Prvky.push_back(std::move(moved));
     element->VlozDoStromu(tree, target);
     tree.Select(element->hItem);
-    doc.SetModifiedFlag();
     doc.Views().treeView.Redraw();
+    doc.RecordChange(kPresunNazev, before);
     return true;
 }
 

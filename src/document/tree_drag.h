@@ -9,6 +9,9 @@ namespace belvo {
 
 class CBelvoDoc;
 
+// The name of a move for undo and redo ("Zpět: přesunout").
+inline constexpr const char* kPresunNazev = "přesunout";
+
 // An item may be dragged when it stands directly in the project or in a group (so not the project
 // itself, nothing under "Návrhy", and nothing inside a wall such as its lintels).
 bool LzeTahnout(const CBelvoDoc& doc, TreeItem item);
@@ -26,7 +29,7 @@ bool LzePresunout(const CBelvoDoc& doc, TreeItem dragged, TreeItem target);
 
 // Drops `dragged` on `target`: the element leaves its parent's children and becomes the last
 // child of the target's element, its item (with the items of its subtree) moves below the target
-// item, the new item is selected and the document becomes modified. Nothing happens without a
+// item, the new item is selected and the document records the change (modified). Nothing happens without a
 // target, for a target that is no project or group, for the dragged item itself, for a target
 // inside the dragged item's subtree, and for an item that may not be dragged. Returns whether the element moved.
 bool Pretahni(CBelvoDoc& doc, TreeItem dragged, TreeItem target);

@@ -25,6 +25,7 @@
 #include "gui/qt_ui.h"
 #include "platform/odbc/odbc_database.h"
 #include "platform/qt/qt_http_client.h"
+#include "platform/qt/qt_recovery_place.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/system_info_qt.h"
@@ -71,8 +72,10 @@ int RunDesktop(int argc, char** argv, const std::string& startupDirectory)
     belvo::QtShell shell;
     belvo::QtHttpClient http;
     belvo::OdbcDatabase database;
+    // The recovery copies of modified projects, in the user's data folder.
+    belvo::QtRecoveryPlace recovery;
     belvo::gui::DesktopSession session(
-        belvo::gui::SessionServices{ui, settings, system, shell, http, &database, startupDirectory});
+        belvo::gui::SessionServices{ui, settings, system, shell, http, &database, startupDirectory, &recovery});
     ui.SetFallbackParent(&session.Window());
     if (const std::optional<int> exit = session.Start(line)) return *exit;
     belvo::gui::InstallStartupProbe(*session.Window().Tree().viewport());

@@ -43,6 +43,7 @@ constexpr AnySettingKey kAllKeys[] = {
     &keys::ColorRound,
     &keys::ColorRoundNe,
     &keys::IdNavrhu,
+    &keys::ObnovaMinuty,
     &keys::WebServer,
     &keys::CenikRadio,
     &keys::DSN,

@@ -117,6 +117,8 @@ inline constexpr IntKey ColorRound{kSetupSection, "ColorRound", 0xBFBFFF};
 inline constexpr IntKey ColorRoundNe{kSetupSection, "ColorRoundNe", 0xFFBFBF};
 // Counter of the XML export.
 inline constexpr IntKey IdNavrhu{kSetupSection, "IdNavrhu", 0};
+// Minutes between two recovery copies of a modified project in the desktop program.
+inline constexpr IntKey ObnovaMinuty{kSetupSection, "ObnovaMinuty", 2};
 // The maker's web server, which serves one price-list file per price list: scheme and host (and
 // port) that the default web addresses of the price lists begin with. A placeholder until the
 // installation sets the real server.

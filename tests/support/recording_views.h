@@ -21,6 +21,8 @@ public:
     int closeQuestions = 0;
     int refreshes = 0;
     std::vector<CObject*> opened;
+    // What ClosingUnchangedEditor answers.
+    bool closingUnchanged = false;
 
     bool MayCloseEditor() override
     {
@@ -40,6 +42,7 @@ public:
         opened.push_back(&object);
     }
     void Refresh() override { ++refreshes; }
+    bool ClosingUnchangedEditor() const override { return closingUnchanged; }
 };
 
 class RecordingTreeView : public TreeView {

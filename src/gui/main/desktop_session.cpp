@@ -4,6 +4,8 @@
 #include "app/persistent_classes.h"
 #include "app/startup.h"
 #include "document/belvo_doc.h"
+#include "document/recovery_copy.h"
+#include "platform/qt/qt_background_tasks.h"
 
 namespace belvo::gui {
 
@@ -15,21 +17,43 @@ DesktopSession::DesktopSession(SessionServices services) : m_services(std::move(
         DocumentEnvironment{m_services.ui, m_services.settings, m_services.system, PersistentClasses(),
                             m_services.shell, m_services.http, m_services.database, m_services.startupDirectory},
         m_window->Views());
+    if (m_services.recovery != nullptr) {
+        m_tasks = std::make_unique<QtBackgroundTasks>();
+        m_recovery = std::make_unique<RecoveryCopy>(*m_services.recovery, *m_tasks);
+        m_doc->SetRecovery(m_recovery.get());
+    }
     m_window->AttachDocument(*m_doc);
 }
 
 DesktopSession::~DesktopSession()
 {
+    m_recoveryTimer.stop();
     // The window and its tree model go first; they hold references into the document.
     m_window.reset();
+    if (m_doc) m_doc->SetRecovery(nullptr);
+    WaitForRecoveryCopy();
 }
 
 std::optional<int> DesktopSession::Start(const DesktopCommandLine& line)
 {
-    const std::optional<int> exit = SpustDokument(*m_doc, line, m_services.settings);
+    const std::optional<int> exit = SpustDokument(*m_doc, line, m_services.settings, m_recovery.get());
     if (!exit) m_window->RememberCurrentFile();
     m_window->UpdateCommands();
+    if (!exit && m_recovery) {
+        QObject::connect(&m_recoveryTimer, &QTimer::timeout, &m_recoveryTimer, [this] { UpdateRecoveryCopy(); });
+        m_recoveryTimer.start(RecoveryMinutes(m_services.settings) * 60 * 1000);
+    }
     return exit;
+}
+
+void DesktopSession::UpdateRecoveryCopy()
+{
+    if (m_recovery) m_recovery->Update(*m_doc);
+}
+
+void DesktopSession::WaitForRecoveryCopy()
+{
+    if (m_tasks) m_tasks->Wait();
 }
 
 }  // namespace belvo::gui

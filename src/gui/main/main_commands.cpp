@@ -33,6 +33,10 @@ QString TipOf(const QString& text) { return QString(text).remove('&').remove("..
 
 }  // namespace
 
+QString UndoText(const std::string& change) { return change.empty() ? "&Zpět" : "&Zpět: " + Qs(change); }
+
+QString RedoText(const std::string& change) { return change.empty() ? "Z&novu" : "Z&novu: " + Qs(change); }
+
 QAction* MainWindow::AddCommand(const std::string& key, const QString& text, const QIcon& icon,
                                 std::function<void()> run)
 {
@@ -66,6 +70,13 @@ void MainWindow::CreateCommands()
         m_actions["recent-" + std::to_string(i + 1)] = recent;
         m_recentActions.push_back(recent);
     }
+
+    // "&Úpravy": the document's undo and redo; their texts name the change (UpdateCommands). In a
+    // text field the keys undo the typing, as the field's own.
+    AddCommand("undo", UndoText(""), QIcon(), [&doc] { doc.OnEditUndo(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddCommand("redo", RedoText(""), QIcon(), [&doc] { doc.OnEditRedo(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
 
     // The element commands.
     for (const InsertCommandInfo& info : InsertCommands()) {
@@ -124,6 +135,9 @@ void MainWindow::CreateMenus()
     m_recentSeparator = m_fileMenu->addSeparator();
     add(m_fileMenu, {"exit"});
 
+    QMenu* edit = menuBar()->addMenu("Úpr&avy");
+    add(edit, {"undo", "redo"});
+
     QMenu* insert = menuBar()->addMenu("&Vložit");
     add(insert, {"insert-group", "", "insert-wall", "wall-copy", "", "insert-bricks", "insert-ring-beams",
                  "insert-facing-strips", "", "insert-ceiling-beams", "insert-ceiling-inserts", "insert-ceiling-panels",
@@ -149,7 +163,7 @@ void MainWindow::CreateMenus()
     add(help, {"help", "", "about"});
 
     // The enabling follows the selection; a menu shows the state of the moment it opens.
-    for (QMenu* menu : {m_fileMenu, insert, other, view, priceList, import, tools, help})
+    for (QMenu* menu : {m_fileMenu, edit, insert, other, view, priceList, import, tools, help})
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommands);
 }
 

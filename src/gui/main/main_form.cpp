@@ -46,14 +46,37 @@ bool MainForm::MayCloseEditor()
         CloseEditor();
         return true;
     }
-    if (!editor->RequestClose()) return false;
+    m_closing = true;
+    const bool closed = editor->RequestClose();
+    m_closing = false;
+    if (!closed) return false;
     CloseEditor();
     return true;
+}
+
+bool MainForm::ClosingUnchangedEditor() const
+{
+    FormView* editor = Editor();
+    return m_closing && editor != nullptr && FieldStates(editor->Model()) == m_shown;
+}
+
+std::vector<MainForm::FieldState> MainForm::FieldStates(const FormModel& model)
+{
+    std::vector<FieldState> states;
+    for (const FormField& field : model.Fields())
+        states.push_back(FieldState{field.text, field.checked, field.selected, field.checks});
+    return states;
+}
+
+void MainForm::RememberShownFields()
+{
+    if (FormView* editor = Editor()) m_shown = FieldStates(editor->Model());
 }
 
 void MainForm::CloseEditor()
 {
     m_object = nullptr;
+    m_shown.clear();
     if (QWidget* old = takeWidget()) {
         // The editor may be the one whose signal brought us here: it goes once that is handled.
         old->hide();
@@ -95,14 +118,20 @@ void MainForm::OpenEditor(CObject& object)
     auto* editor = new FormView(std::move(model));
     editor->setMaximumWidth(twoColumns ? kTwoColumnFormMaximumWidth : kFormMaximumWidth);
     connect(editor, &FormView::deleteRequested, this, &MainForm::DeleteElement);
+    // Saved with "&Ulož", the fields show the stored values.
+    connect(editor, &FormView::accepted, this, &MainForm::RememberShownFields);
     setWidget(editor);
     emit editorChanged();
     editor->Open();
+    RememberShownFields();
 }
 
 void MainForm::Refresh()
 {
-    if (FormView* editor = Editor()) editor->Back();
+    if (FormView* editor = Editor()) {
+        editor->Back();
+        RememberShownFields();
+    }
 }
 
 void MainForm::DeleteElement(TreeItem item)

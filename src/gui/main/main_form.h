@@ -3,6 +3,9 @@
 // element has no form. It is the document's MainFormView.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QPointer>
 #include <QScrollArea>
 
@@ -11,6 +14,7 @@
 
 namespace belvo {
 class CBelvoDoc;
+class FormModel;
 }
 
 namespace belvo::gui {
@@ -27,6 +31,7 @@ public:
     void CloseEditor() override;
     void OpenEditor(CObject& object) override;
     void Refresh() override;
+    bool ClosingUnchangedEditor() const override;
 
     // The form now shown, or null (none, or an element without a form).
     FormView* Editor() const;
@@ -41,8 +46,22 @@ private:
     // current event has been handled.
     void DeleteElement(TreeItem item);
 
+    // What the user can change in a field, to tell a form left as it was shown.
+    struct FieldState {
+        std::string text;
+        bool checked = false;
+        int selected = -1;
+        std::vector<bool> checks;
+        friend bool operator==(const FieldState&, const FieldState&) = default;
+    };
+    static std::vector<FieldState> FieldStates(const FormModel& model);
+    // The editor's fields as they show the stored values now.
+    void RememberShownFields();
+
     CBelvoDoc* m_doc = nullptr;
     CObject* m_object = nullptr;
+    std::vector<FieldState> m_shown;
+    bool m_closing = false;  // MayCloseEditor is saving the editor
 };
 
 }  // namespace belvo::gui

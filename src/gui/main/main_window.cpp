@@ -103,6 +103,8 @@ void MainWindow::FinishSetup()
 
 void MainWindow::Beep() { QApplication::beep(); }
 
+void MainWindow::DocumentChanged() { UpdateCommands(); }
+
 bool MainWindow::ShowSettings(const std::string& presetSection, const std::string& connection)
 {
     return ShowSettingsDialog(isVisible() ? this : nullptr,
@@ -156,6 +158,14 @@ void MainWindow::UpdateCommands()
     m_actions.at("pricelist")->setEnabled(doc.CenikNeniPrazdny());
     m_actions.at("pricelist-save")->setEnabled(doc.CenikNeniPrazdny());
     m_actions.at("split-groups")->setChecked(doc.ClenitPoSkupinach());
+    QAction* undo = m_actions.at("undo");
+    undo->setEnabled(doc.CanUndo());
+    undo->setText(UndoText(doc.UndoName()));
+    undo->setStatusTip(QString(undo->text()).remove('&'));
+    QAction* redo = m_actions.at("redo");
+    redo->setEnabled(doc.CanRedo());
+    redo->setText(RedoText(doc.RedoName()));
+    redo->setStatusTip(QString(redo->text()).remove('&'));
 
     setWindowTitle(Qs(doc.Title()) + "[*] - Belvo");
     setWindowModified(doc.IsModified());
@@ -201,6 +211,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         UpdateCommands();
         return;
     }
+    if (m_doc != nullptr) m_doc->OnCloseDocument();
     SaveWindowState();
     event->accept();
 }

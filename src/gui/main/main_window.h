@@ -37,6 +37,11 @@ class ProjectTreeModel;
 class ProjectTreeView;
 class SummaryWindowList;
 
+// The texts of undo and redo in the menu "Úpravy", with the name of the change they take back or
+// do again ("&Zpět: vložit zeď"); without one when there is none.
+QString UndoText(const std::string& change);
+QString RedoText(const std::string& change);
+
 // What the windows work with besides the document.
 struct WindowEnvironment {
     Ui& ui;
@@ -61,6 +66,7 @@ public:
     void Redraw() override;
     void FinishSetup() override;
     void Beep() override;
+    void DocumentChanged() override;
     // DocumentDialogs
     bool ShowSettings(const std::string& presetSection, const std::string& connection) override;
     void ShowImportReport(const std::string& text) override;
