@@ -1,18 +1,18 @@
 # Keeps the include lines under src/ in order:
 # - the engine folders (DIRS, bottom to top) include only their own folder and those below it;
-# - no engine file includes an adapter (platform/qt, platform/odbc, platform/posix), the batch
-#   tool or the desktop program;
-# - no engine file includes a Qt, ODBC or OS header.
+# - no engine file includes an adapter (platform/qt, platform/odbc, platform/posix,
+#   platform/windows, platform/secret), the batch tool or the desktop program;
+# - no engine file includes a Qt, ODBC, keyring or OS header.
 # Every violation is listed with its file, line and the folders involved.
 cmake_minimum_required(VERSION 3.22)
 
-set(top_folders platform/qt platform/odbc platform/posix cli gui sanitizer)
-set(platform_header_regex "^<(Q[A-Za-z]*|windows\\.h|unistd\\.h|sys/|sql\\.h|sqlext\\.h|fcntl\\.h)")
+set(top_folders platform/qt platform/odbc platform/posix platform/windows platform/secret cli gui sanitizer)
+set(platform_header_regex "^<(Q[A-Za-z]*|windows\\.h|unistd\\.h|sys/|sql\\.h|sqlext\\.h|fcntl\\.h|libsecret/|glib)")
 
-# The folder a path under src/ (or an include path) belongs to: "platform/qt", "platform/odbc"
-# and "platform/posix" are folders of their own, everything else is named by its first component.
+# The folder a path under src/ (or an include path) belongs to: the adapters under platform/ are
+# folders of their own, everything else is named by its first component.
 function(folder_of path out)
-  if(path MATCHES "^(platform/(qt|odbc|posix))/")
+  if(path MATCHES "^(platform/(qt|odbc|posix|windows|secret))/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(path MATCHES "^([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)

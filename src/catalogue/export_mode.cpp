@@ -5,6 +5,7 @@
 #include "catalogue/database_import.h"
 #include "catalogue/price_list_file.h"
 #include "catalogue/price_list_label.h"
+#include "foundation/file_path.h"
 
 namespace belvo {
 
@@ -40,7 +41,7 @@ ExportOutcome RunExport(const std::string& connection, Database& database, const
             return outcome;
         }
         const std::string name = ExportDataSourceName(completed);
-        outcome.file = (std::filesystem::path(startupDirectory) / DefaultPriceListFileName(name)).string();
+        outcome.file = PathToUtf8(PathFromUtf8(startupDirectory) / PathFromUtf8(DefaultPriceListFileName(name)));
         try {
             WritePriceListFile(outcome.file, name, materials, classes);
         } catch (const std::exception& failure) {

@@ -6,10 +6,13 @@ namespace belvo {
 
 namespace {
 
+// ASCII letters only: std::tolower follows the C library's locale, and a single-byte locale
+// (a Windows code page) would change the bytes of a UTF-8 letter in an international name.
 std::string Lower(std::string_view text)
 {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

@@ -1,11 +1,13 @@
 #include "foundation/atomic_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <streambuf>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/cp1250.h"
@@ -25,6 +27,8 @@ constexpr int kMaxLinks = 40;
 // The part of the target's name that a temporary name keeps, so that "<name>.<random>.tmp"
 // stays within the 255 bytes a file name may have even when the target's name is that long.
 constexpr std::size_t kMaxTemporaryStem = 200;
+// The longest file name where paths are UTF-16 (Windows), in UTF-16 units.
+constexpr std::size_t kMaxWideName = 255;
 
 std::string WithCause(const std::string& what, const std::error_code& error)
 {
@@ -153,11 +157,47 @@ private:
     std::error_code m_error;
 };
 
+// A temporary file this program made for `target` ("<name>.<digits>.tmp").
+bool IsTemporaryOf(const fs::path& candidate, const std::string& stem)
+{
+    const std::string name = PathToUtf8(candidate.filename());
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= stem.size() + 1 + suffix.size() || name.compare(0, stem.size(), stem) != 0 ||
+        name[stem.size()] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string_view digits(name.data() + stem.size() + 1, name.size() - stem.size() - 1 - suffix.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes what saves of `target` that were killed half-way have left: temporary files of its
+// name untouched for a while. A save running in another program now writes to its file, so a
+// recent one stays. Failures change nothing for the save that has just succeeded.
+void RemoveStaleTemporaries(const fs::path& target)
+{
+    constexpr auto kStale = std::chrono::hours(1);
+    const std::string stem(Utf8Prefix(PathToUtf8(target.filename()), kMaxTemporaryStem));
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(target.parent_path().empty() ? fs::path(".") : target.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (!IsTemporaryOf(it->path(), stem) || !it->is_regular_file(entryError)) continue;
+        const auto written = fs::last_write_time(it->path(), entryError);
+        if (!entryError && now - written > kStale) fs::remove(it->path(), entryError);
+    }
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::function<void(std::ostream&)>& write)
 {
     const fs::path target = SaveTarget(path);
+    // Windows finds a name too long only when the new file is to take it; other systems refuse
+    // it with the same cause when it is first looked at below.
+    if constexpr (std::is_same_v<fs::path::value_type, wchar_t>) {
+        if (target.filename().native().size() > kMaxWideName)
+            throw FileError(path, SystemErrorText(std::make_error_code(std::errc::filename_too_long)));
+    }
 
     // Only a plain file is replaced, and only one the user may change: the folder would let a new
     // file take the place of a write-protected one, or of a device.
@@ -201,14 +241,15 @@ void WriteFileAtomically(const std::string& path, const std::function<void(std::
     if (const std::error_code error = temporary.Close())
         throw FileError(path, WithCause("zápis se nezdařil", error));
 
-    fs::rename(temporary.Path(), target, ec);
-    if (ec) throw FileError(path, WithCause("nelze nahradit původní soubor", ec));
+    if (const std::error_code error = system_file::Replace(temporary.Path(), target))
+        throw FileError(path, WithCause("nelze nahradit původní soubor", error));
     temporary.Placed();
 
     // The new name in the folder reaches the disk too. The file is in place already, so the
     // message says so; the caller still treats the save as failed (the project stays modified).
     if (const std::error_code error = system_file::SyncFolder(target.parent_path()))
         throw FileError(path, WithCause("soubor je nahrazen, ale složku nelze zapsat na disk", error));
+    RemoveStaleTemporaries(target);
 }
 
 }  // namespace belvo

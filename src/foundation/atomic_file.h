@@ -11,7 +11,8 @@ namespace belvo {
 // flushes it to the disk, closes it, renames it over `path` and flushes the folder. When
 // anything fails (the temporary file cannot be made, `write` throws, a write fails, the disk is
 // full, the rename fails) the temporary file is removed and the file at `path` stays as it
-// was; a process killed half-way leaves the old file too (and at worst a stray temporary file).
+// was; a process killed half-way leaves the old file too (and at worst a stray temporary file,
+// which the next successful save of the same file removes once it is an hour old).
 //
 // A symbolic link at `path` stays: the file it leads to is replaced. A replaced file keeps its
 // permissions (and its owner, where the system lets the user keep it). Only a regular file that

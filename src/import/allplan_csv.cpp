@@ -13,6 +13,7 @@
 #include "catalogue/material_list.h"
 #include "foundation/cp1250.h"
 #include "foundation/errors.h"
+#include "foundation/file_path.h"
 #include "materials/kusy.h"
 #include "materials/strop.h"
 #include "model/skupina.h"
@@ -231,12 +232,12 @@ AllplanImport ImportujAllplan(std::istream& in, const std::string& title, const 
 AllplanImport ImportujAllplan(const std::string& path, const CMaterialList& materials, const Separators& separators)
 {
     std::error_code error;
-    const std::filesystem::path file(path);
+    const std::filesystem::path file = PathFromUtf8(path);
     const std::filesystem::path fullPath = std::filesystem::absolute(file, error);
     if (std::filesystem::is_directory(file, error)) throw FileError(path, "je to složka, ne soubor");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw FileError(path, "soubor nelze otevřít pro čtení");
-    return ImportujAllplan(in, file.stem().string(), error ? path : fullPath.string(), materials, separators);
+    return ImportujAllplan(in, PathToUtf8(file.stem()), error ? path : PathToUtf8(fullPath), materials, separators);
 }
 
 }  // namespace belvo

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "foundation/file_path.h"
 #include "settings/settings_keys.h"
 #include "catalogue/price_list_paths.h"
 #include "support/price_list_bed.h"
@@ -322,14 +323,14 @@ TEST_F(PriceListLoading, SavingOffersTheDefaultFileNameAndAddsTheExtension)
     EXPECT_EQ(saved.materials.size(), 4u);
 
     EXPECT_EQ(UlozCenik(kontext, materials, kCzLabel, false), SaveResult::Cancelled);
-    EXPECT_FALSE(std::filesystem::exists(bed.startup.File("CZ20160515-1430-Kč.dat")));
+    EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(bed.startup.File("CZ20160515-1430-Kč.dat"))));
 
     // Without the dialog, and in the export mode, the default file is written.
     bed.settings.SetString("Setup", "DlgCenik", "N");
     EXPECT_EQ(UlozCenik(kontext, materials, kSkLabel, false), SaveResult::Saved);
     EXPECT_EQ(UlozCenik(kontext, materials, kCzLabel, true), SaveResult::Saved);
     EXPECT_TRUE(std::filesystem::exists(bed.startup.File("SK20160601-0800-EUR.dat")));
-    EXPECT_TRUE(std::filesystem::exists(bed.startup.File("CZ20160515-1430-Kč.dat")));
+    EXPECT_TRUE(std::filesystem::exists(PathFromUtf8(bed.startup.File("CZ20160515-1430-Kč.dat"))));
     EXPECT_EQ(bed.ui.fileDialogs.size(), 2u);
 }
 

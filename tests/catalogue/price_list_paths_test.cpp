@@ -1,6 +1,7 @@
 #include "catalogue/price_list_paths.h"
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,21 @@
 namespace belvo {
 namespace {
 
+// A name is joined to the startup directory with the system's separator ('\\' on Windows).
+std::string InOptBelvo(const std::string& name)
+{
+    return "/opt/belvo" + std::string(1, static_cast<char>(std::filesystem::path::preferred_separator)) + name;
+}
+
 TEST(PriceListPaths, NamesWithoutADirectoryLieInTheStartupDirectory)
 {
     const std::string startup = "/opt/belvo";
     const struct {
         const char* name;
-        const char* path;
+        std::string path;
     } cases[] = {
-        {"Karno.dat", "/opt/belvo/Karno.dat"},
-        {"ceniky/SK.dat", "/opt/belvo/ceniky/SK.dat"},
+        {"Karno.dat", InOptBelvo("Karno.dat")},
+        {"ceniky/SK.dat", InOptBelvo("ceniky/SK.dat")},
         {"C:\\Ceniky\\Karno.dat", "C:\\Ceniky\\Karno.dat"},
         {"\\\\server\\ceniky\\Karno.dat", "\\\\server\\ceniky\\Karno.dat"},
         {"//server/ceniky/Karno.dat", "//server/ceniky/Karno.dat"},
@@ -47,9 +54,9 @@ TEST(PriceListPaths, PathsInTheStartupDirectoryAreKeptRelative)
 TEST(PriceListPaths, ASectionsFileDefaultsToKarnoDat)
 {
     MemorySettingsStore settings;
-    EXPECT_EQ(SectionPriceListPath(settings, "CZ-Kč", "/opt/belvo"), "/opt/belvo/Karno.dat");
+    EXPECT_EQ(SectionPriceListPath(settings, "CZ-Kč", "/opt/belvo"), InOptBelvo("Karno.dat"));
     settings.SetString("CZ-Kč", "CenikFileName", "cz.dat");
-    EXPECT_EQ(SectionPriceListPath(settings, "CZ-Kč", "/opt/belvo"), "/opt/belvo/cz.dat");
+    EXPECT_EQ(SectionPriceListPath(settings, "CZ-Kč", "/opt/belvo"), InOptBelvo("cz.dat"));
 }
 
 TEST(PriceListPaths, FilesNamedAfterALabelStayInTheStartupDirectory)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace belvo {
 namespace {
 
@@ -34,6 +37,24 @@ TEST(WebAddress, SplitsTheFormsTheSettingsHold)
         EXPECT_EQ(parsed->path, c.path);
         EXPECT_EQ(parsed->Text(), c.text);
     }
+}
+
+// Only ASCII letters are lowered: the bytes of a UTF-8 letter stay whatever the C library's
+// locale, also under a single-byte Central European one (where the system has one) that would
+// take them for letters of its own.
+TEST(WebAddress, InternationalNamesKeepTheirLettersUnderAnyLocale)
+{
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* locale : {".1250", "cs_CZ.ISO-8859-2", "cs_CZ"})
+        if (std::setlocale(LC_CTYPE, locale) != nullptr) break;
+    const std::optional<WebAddress> parsed = ParseWebAddress("HTTP://Cihelna-DVŮR.example/Ceník.dat");
+    const std::string used = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, before.c_str());
+    SCOPED_TRACE("locale " + used);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->scheme, "http");
+    EXPECT_EQ(parsed->host, "cihelna-dvŮr.example");
+    EXPECT_EQ(parsed->path, "/Ceník.dat");
 }
 
 TEST(WebAddress, RefusesWhatIsNoWebAddress)

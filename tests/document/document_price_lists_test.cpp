@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "foundation/file_path.h"
 #include "catalogue/database_queries.h"
 #include "catalogue/price_list_file.h"
 #include "document/document_fixture.h"
@@ -248,7 +249,7 @@ TEST_F(DocumentPriceListTest, SaveAndViewOfThePriceList)
     doc.OnZobrazCenik();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.tables.empty());
-    EXPECT_FALSE(std::filesystem::exists(dir.File("prázdný.dat")));
+    EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(dir.File("prázdný.dat"))));
 }
 
 TEST_F(DocumentPriceListTest, OpeningAProjectRegistersItsPriceListInTheSettings)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/file_path.h"
 #include "settings/settings_keys.h"
 #include "catalogue/price_list_file.h"
 #include "document/document_fixture.h"
@@ -212,7 +213,7 @@ TEST_F(DocumentTest, SaveWritesNothingWhenTheEditorRefusesToClose)
     const std::string path = dir.File("nový.kar");
     views.mainForm.mayClose = {false};
     EXPECT_FALSE(doc.OnSaveDocument(path));
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(path)));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -224,7 +225,7 @@ TEST_F(DocumentTest, SaveAsAddsTheExtensionAndCancelWritesNothing)
     EXPECT_FALSE(doc.OnFileSaveAs());
     EXPECT_TRUE(doc.OnFileSaveAs());
     EXPECT_EQ(doc.PathName(), dir.File("jiný.kar"));
-    EXPECT_TRUE(std::filesystem::exists(dir.File("jiný.kar")));
+    EXPECT_TRUE(std::filesystem::exists(PathFromUtf8(dir.File("jiný.kar"))));
 }
 
 // --- Closing ---------------------------------------------------------------------------------------
@@ -246,8 +247,8 @@ TEST_P(CloseTest, OpeningAndClosingAtOnceAsksOrSaves)
     if (c.autoSave != nullptr) settings.SetString("Setup", "AutoSave", c.autoSave);
     OpenProject(SampleProject());
     const std::string path = doc.PathName();
-    const auto writtenBefore = std::filesystem::last_write_time(path);
-    std::filesystem::last_write_time(path, writtenBefore - std::chrono::hours(1));
+    const auto writtenBefore = std::filesystem::last_write_time(PathFromUtf8(path));
+    std::filesystem::last_write_time(PathFromUtf8(path), writtenBefore - std::chrono::hours(1));
     if (c.answer) ui.answers = {*c.answer};
 
     EXPECT_EQ(doc.SaveModified(), c.expectGoOn);
@@ -259,7 +260,7 @@ TEST_P(CloseTest, OpeningAndClosingAtOnceAsksOrSaves)
     } else {
         EXPECT_TRUE(ui.messages.empty());
     }
-    const bool saved = std::filesystem::last_write_time(path) != writtenBefore - std::chrono::hours(1);
+    const bool saved = std::filesystem::last_write_time(PathFromUtf8(path)) != writtenBefore - std::chrono::hours(1);
     EXPECT_EQ(saved, c.expectSaved);
     EXPECT_EQ(doc.IsModified(), !c.expectSaved);
 }

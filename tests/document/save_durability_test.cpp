@@ -12,10 +12,15 @@
 #include <sstream>
 #include <string>
 
+#include "document/document_fixture.h"
+
+// The file-size limit, the forked children and their kills are POSIX; on Windows those tests
+// say why they are skipped.
+#ifndef _WIN32
 #include <sys/resource.h>
 
-#include "document/document_fixture.h"
 #include "support/child_process.h"
+#endif
 
 namespace belvo::test {
 namespace {
@@ -26,6 +31,9 @@ class DocumentSave : public DocumentTest {};
 
 TEST_F(DocumentSave, FileSizeLimitBelowTheProjectIsReportedAndLeavesTheOldFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of the size of the files a process writes (RLIMIT_FSIZE)";
+#else
     OpenProject(SampleProject());
     const std::string path = doc.PathName();
     const std::string before = TempDir::ReadBytes(path);
@@ -50,10 +58,14 @@ TEST_F(DocumentSave, FileSizeLimitBelowTheProjectIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(TempDir::ReadBytes(path), before);
     // The temporary file went with the failure.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+#endif
 }
 
 TEST_F(DocumentSave, ProjectOpenedThroughALinkIsSavedToTheLinksTarget)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links on Windows need a privilege, and MinGW's C++ library cannot make them";
+#endif
     const std::string target = WriteProject(SampleProject(), {}, "archiv.kar");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const std::string saved = TempDir::ReadBytes(target);
@@ -74,6 +86,7 @@ TEST_F(DocumentSave, ProjectOpenedThroughALinkIsSavedToTheLinksTarget)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+#ifndef _WIN32
 // A project file of about 100 kB (as large as the demo house): a price list of 250 materials
 // and a project of 10 groups of 30 elements. `variant` makes the two versions of the kill test
 // differ throughout.
@@ -157,9 +170,13 @@ private:
     std::FILE* m_commands = nullptr;
     std::FILE* m_answers = nullptr;
 };
+#endif
 
 TEST(ProjectFileDurability, SavesKilledAtRandomMomentsLeaveTheOldOrTheNewProject)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the saving processes are forked and killed with SIGKILL, which is POSIX";
+#else
     TempDir dir;
     const std::string path = dir.File("velký.kar");
     const std::string sources[2] = {dir.File("starý.zdroj"), dir.File("nový.zdroj")};
@@ -231,6 +248,7 @@ TEST(ProjectFileDurability, SavesKilledAtRandomMomentsLeaveTheOldOrTheNewProject
     EXPECT_EQ(loaded.projekty.at(0)->Nazev, current == 0 ? "Starý dům" : "Nový dům");
     std::printf("%d kills in %lld ms (one save %ld us): %d left the old file, %d the new one, %d interrupted a write\n",
                 kKills, static_cast<long long>(took.count()), save, kept, replaced, interrupted);
+#endif
 }
 
 }  // namespace

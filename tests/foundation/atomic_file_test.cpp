@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/archive_test_support.h"
 #include "foundation/atomic_file.h"
 #include "foundation/errors.h"
 #include "foundation/file_path.h"
 #include "foundation/input_file.h"
+
+// Named pipes, other users and forked children are POSIX matters (see the tests that use them).
+#ifndef _WIN32
 #include "support/child_process.h"
 
 #include <sys/stat.h>
+#endif
 
 namespace belvo::testing {
 namespace {
@@ -63,6 +69,26 @@ TEST_F(AtomicFile, WritesAndReplaces)
     WriteFileAtomically(path, [](std::ostream& out) { out << "second"; });
     EXPECT_EQ(Contents(path), "second");
     EXPECT_EQ(Names(), std::vector<std::string>{"Zeď přízemí.kar"});
+}
+
+// What killed saves left beside a file goes with its next save once it is old; a temporary file
+// another program may be writing now, and files that only look alike, stay.
+TEST_F(AtomicFile, ASaveRemovesStaleTemporaryFilesOfItsName)
+{
+    const auto put = [&](const std::string& name, std::chrono::minutes age) {
+        std::ofstream(PathFromUtf8(PathOf(name))) << "half";
+        fs::last_write_time(PathFromUtf8(PathOf(name)), fs::file_time_type::clock::now() - age);
+    };
+    put("dům.kar.123456.tmp", std::chrono::minutes(120));  // left by a killed save
+    put("dům.kar.7.tmp", std::chrono::minutes(5));         // a save that may be running now
+    put("dům.kar.12a.tmp", std::chrono::minutes(120));     // not a name a save makes
+    put("dům.kar.tmp", std::chrono::minutes(120));
+    put("garáž.kar.99.tmp", std::chrono::minutes(120));    // another file's
+    fs::create_directory(PathFromUtf8(PathOf("dům.kar.55.tmp")));
+
+    WriteFileAtomically(PathOf("dům.kar"), [](std::ostream& out) { out << "new"; });
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dům.kar", "dům.kar.12a.tmp", "dům.kar.55.tmp", "dům.kar.7.tmp",
+                                                 "dům.kar.tmp", "garáž.kar.99.tmp"}));
 }
 
 TEST_F(AtomicFile, FailedWriteLeavesTheOldFile)
@@ -115,22 +141,27 @@ TEST_F(AtomicFile, LargeAndSmallWritesArriveInOrder)
 TEST_F(AtomicFile, RefusedPlacesNameTheFileAndTheCause)
 {
     fs::create_directory(folder / "projekt.kar");
-    ASSERT_EQ(::mkfifo((folder / "roura").c_str(), 0600), 0);
     WriteFileAtomically(PathOf("soubor.txt"), [](std::ostream& out) { out << "x"; });
-    fs::create_symlink("smycka-b", folder / "smycka-a");
-    fs::create_symlink("smycka-a", folder / "smycka-b");
 
     struct Case {
         std::string path;
         std::string cause;
-    } const cases[] = {
+    };
+    std::vector<Case> cases = {
         {PathOf("chybí/projekt.kar"), "nelze vytvořit dočasný soubor (soubor nebo složka neexistuje)"},
         {PathOf("soubor.txt/projekt.kar"), "nelze vytvořit dočasný soubor (část cesty není složka)"},
         {PathOf("projekt.kar"), "na místě souboru je složka"},
-        {PathOf("roura"), "není to obyčejný soubor"},
-        {PathOf("smycka-a"), "příliš mnoho symbolických odkazů"},
         {PathOf(std::string(260, 'x')), "jméno souboru je příliš dlouhé"},
     };
+#ifndef _WIN32
+    // A named pipe and a loop of symbolic links. Windows has no named pipes among its files, and
+    // its links need a privilege (MinGW's C++ library cannot make them at all).
+    ASSERT_EQ(::mkfifo((folder / "roura").c_str(), 0600), 0);
+    fs::create_symlink("smycka-b", folder / "smycka-a");
+    fs::create_symlink("smycka-a", folder / "smycka-b");
+    cases.push_back({PathOf("roura"), "není to obyčejný soubor"});
+    cases.push_back({PathOf("smycka-a"), "příliš mnoho symbolických odkazů"});
+#endif
     const std::vector<std::string> before = Names();
     for (const Case& c : cases) {
         try {
@@ -161,6 +192,9 @@ TEST_F(AtomicFile, LongNamesGetShorterTemporaryNames)
 
 TEST_F(AtomicFile, SavesThroughSymbolicLinksToTheirTargets)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links on Windows need a privilege, and MinGW's C++ library cannot make them";
+#endif
     // The links lie in "projekty", the files they lead to elsewhere.
     fs::create_directories(folder / "projekty");
     fs::create_directories(folder / "archiv");
@@ -227,6 +261,22 @@ TEST_F(AtomicFile, SavesThroughSymbolicLinksToTheirTargets)
 
 TEST_F(AtomicFile, FilesTheUserMayNotWriteStayAsTheyWere)
 {
+#ifdef _WIN32
+    // On Windows the read-only attribute protects a file (the folders' access lists are the
+    // system's administration, not something a test changes).
+    const std::string protectedFile = PathOf("chráněný.kar");
+    WriteFileAtomically(protectedFile, [](std::ostream& out) { out << "old"; });
+    fs::permissions(PathFromUtf8(protectedFile), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        WriteFileAtomically(protectedFile, [](std::ostream& out) { out << "new"; });
+        ADD_FAILURE() << "saved";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), "Soubor \"" + protectedFile + "\": soubor nelze přepsat (přístup odepřen)");
+    }
+    EXPECT_EQ(Contents(protectedFile), "old");
+    EXPECT_EQ(Names(), std::vector<std::string>{"chráněný.kar"});
+    fs::permissions(PathFromUtf8(protectedFile), fs::perms::owner_all);
+#else
     // A write-protected file in a folder everyone may write to, and a file in a folder nobody may
     // write to. The super-user could write to both, so the saves run as an ordinary user.
     const fs::path open = folder / "otevrena";
@@ -264,6 +314,7 @@ TEST_F(AtomicFile, FilesTheUserMayNotWriteStayAsTheyWere)
     EXPECT_EQ(Contents(inClosed), "old");
     EXPECT_EQ(fs::directory_iterator(open)->path().filename(), "chraneny.kar");
     fs::permissions(closed, fs::perms::owner_all);
+#endif
 }
 
 TEST_F(AtomicFile, OpeningForLoading)

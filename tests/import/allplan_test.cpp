@@ -7,6 +7,7 @@
 
 #include "foundation/cp1250.h"
 #include "foundation/errors.h"
+#include "foundation/file_path.h"
 #include "import/allplan_csv.h"
 #include "materials/element_fixture.h"
 #include "materials/kusy.h"
@@ -185,21 +186,23 @@ TEST_F(AllplanTest, OversizedFileIsRefused)
 
 TEST_F(AllplanTest, FilesAreReadByPathAndRefusedWhenUnreadable)
 {
+    // A Czech name: the path is UTF-8 on every system (Windows would read a narrow path in its
+    // code page).
     const auto dir = std::filesystem::temp_directory_path() / "belvo_allplan_test";
     std::filesystem::create_directories(dir);
-    const auto file = dir / "Strop 1.csv";
+    const std::string file = PathToUtf8(dir / PathFromUtf8("Strop přízemí.csv"));
     {
-        std::ofstream out(file, std::ios::binary);
+        std::ofstream out(PathFromUtf8(file), std::ios::binary);
         out << Utf8ToCp1250(std::string(kHeading) + "1;SN KARNO;;2000;120;250;5\r\n8;VĚNCOVKA;;1;1;1;1\r\n");
     }
-    const AllplanImport result = ImportujAllplan(file.string(), materials, Separators{});
-    EXPECT_EQ(result.skupina->Nazev, "Import Strop 1");
-    EXPECT_EQ(result.skupina->Popis, "Import Allplan \r\n" + file.string() + "\r\n");
+    const AllplanImport result = ImportujAllplan(file, materials, Separators{});
+    EXPECT_EQ(result.skupina->Nazev, "Import Strop přízemí");
+    EXPECT_EQ(result.skupina->Popis, "Import Allplan \r\n" + file + "\r\n");
     EXPECT_EQ(result.skupina->Prvky.size(), 1u);
     EXPECT_EQ(result.nezpracovane, "8;VĚNCOVKA;;1;1;1;1\r\n");
 
-    EXPECT_THROW(ImportujAllplan((dir / "chybí.csv").string(), materials, Separators{}), FileError);
-    EXPECT_THROW(ImportujAllplan(dir.string(), materials, Separators{}), FileError);
+    EXPECT_THROW(ImportujAllplan(PathToUtf8(dir / PathFromUtf8("chybí.csv")), materials, Separators{}), FileError);
+    EXPECT_THROW(ImportujAllplan(PathToUtf8(dir), materials, Separators{}), FileError);
     std::filesystem::remove_all(dir);
 }
 

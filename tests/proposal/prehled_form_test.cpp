@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_path.h"
 #include "platform/canvas.h"
 #include "platform/system_info.h"
 #include "proposal/doprava_form.h"
@@ -387,7 +388,7 @@ TEST_F(PrehledFormTest, HtmlPageIsWrittenBesideItsPicturesAndShownWhenAsked)
         f.UlozHtml();
         EXPECT_EQ(ui.fileDialogs.back().initialPath, "Dům-Brno - ");
         const std::string page = out.File("nabídka.html");
-        EXPECT_TRUE(std::filesystem::exists(page));
+        EXPECT_TRUE(std::filesystem::exists(PathFromUtf8(page)));
         EXPECT_TRUE(std::filesystem::exists(out.File("Belvo.GIF")));
         EXPECT_TRUE(std::filesystem::exists(out.File("Belvo.bmp")));
         EXPECT_EQ(shell.viewed, c.shown ? std::vector<std::string>{page} : std::vector<std::string>{});

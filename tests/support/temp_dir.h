@@ -1,4 +1,5 @@
-// A scratch folder for one test, removed with everything in it when the test ends.
+// A scratch folder for one test, removed with everything in it when the test ends. Its file names
+// are UTF-8 texts, as the program's own (a narrow path would use the code page on Windows).
 #pragma once
 
 #include <atomic>
@@ -7,6 +8,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "foundation/file_path.h"
 
 namespace belvo::test {
 
@@ -31,16 +34,16 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
-    std::string File(std::string_view name) const { return (m_path / name).string(); }
+    std::string File(std::string_view name) const { return PathToUtf8(m_path / PathFromUtf8(std::string(name))); }
 
     static void WriteBytes(const std::string& path, std::string_view bytes)
     {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     static std::string ReadBytes(const std::string& path)
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(PathFromUtf8(path), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 

@@ -2,6 +2,7 @@
 #include "foundation/system_file.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,6 +72,11 @@ std::error_code Close(Handle handle)
     // a descriptor another thread has just opened.
     if (::close(Descriptor(handle)) != 0 && errno != EINTR) return LastError();
     return {};
+}
+
+std::error_code Replace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : LastError();
 }
 
 std::error_code CheckWritable(const std::filesystem::path& path)
