@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include <string_view>
+#include "app/program_version.h"
 
 namespace belvo {
 
@@ -45,10 +45,44 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     if (line.compare(0, kExportSwitch.size(), kExportSwitch) == 0) {
         result.exportMode = true;
         result.connection = line.substr(kExportSwitch.size());
-    } else {
-        result.arguments = arguments;
+        return result;
+    }
+    result.arguments = arguments;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") result.info = CommandLine::Info::Help;
+        if (argument == "--version") result.info = CommandLine::Info::Version;
+        if (result.info != CommandLine::Info::None) break;
     }
     return result;
+}
+
+std::string VersionText(std::string_view program)
+{
+    return std::string(program) + " " + std::string(kProgramVersion) + "\n";
+}
+
+std::string DesktopHelpText()
+{
+    return "usage: belvo [PROJECT.kar]\n"
+           "       belvo -export CONNECTION\n"
+           "       belvo --help | --version\n"
+           "\n"
+           "Belvo estimates masonry buildings: a project of walls, openings and other elements becomes\n"
+           "a priced bill of materials from the maker's price list.\n"
+           "\n"
+           "  PROJECT.kar         open this project in the main window; without it a new project\n"
+           "                      starts with the default price list\n"
+           "  -export CONNECTION  read the price list from the maker's database through ODBC\n"
+           "                      (for example -export \"DSN=Karno\"), write it as a price-list file\n"
+           "                      named after the data source into the current directory and end\n"
+           "                      without a window; exit code 0 done, 1 the database gave no\n"
+           "                      materials or could not be opened, 2 the file could not be\n"
+           "                      written, 3 the database reported an error\n"
+           "  -h, --help          print this text and end\n"
+           "  --version           print the version and end\n"
+           "\n"
+           "Qt's own options (-platform NAME, -style NAME, ...) work as in every Qt program. The\n"
+           "batch tool belvo-cli does the same work without a window; see belvo(1), belvo-cli(1).\n";
 }
 
 DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& arguments)

@@ -1,25 +1,40 @@
 // The program's command line: "-export " and a database connection text run the export mode
 // (the price list is read from the database, written as a price-list file, and the program
-// ends); anything else is the desktop program's own command line (a project file to open).
+// ends); "--help" and "--version" print a text and end; anything else is the desktop program's
+// own command line (a project file to open).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace belvo {
 
 struct CommandLine {
+    // A text that the program prints to standard output before it ends, without a window.
+    enum class Info { None, Help, Version };
+
     bool exportMode = false;
     std::string connection;              // export mode: the connection text, possibly empty
     std::vector<std::string> arguments;  // desktop mode: the arguments as given
+    Info info = Info::None;              // desktop mode: "--help" (or "-h"), "--version"
 };
 
 // Reads the arguments that follow the program's name. The switch is recognised on the command
 // line as one text, the arguments joined by single spaces: it must begin with exactly
 // "-export " (lower case, one space), so `belvo -export DSN=x` and `belvo "-export DSN=x"` mean
-// the same, while "-EXPORT ..." or a lone "-export" start the desktop program.
+// the same, while "-EXPORT ..." or a lone "-export" start the desktop program. Outside the export
+// mode an argument "--help", "-h" or "--version" (exactly so) asks for that text; the first of
+// them counts, wherever it stands.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What `--version` prints for `program` ("belvo", "belvo-cli"): its name and the version of the
+// build, one line.
+std::string VersionText(std::string_view program);
+
+// What `belvo --help` prints: the ways to start the program and what each does.
+std::string DesktopHelpText();
 
 // The desktop program's command line as a document program reads it: the first argument that is
 // no switch is the project file to open. Switches begin with "-", or with "/" when they are the

@@ -50,6 +50,7 @@ std::vector<std::string> ReadArguments(const std::vector<std::string>& args, con
             if (matched) break;
         }
         if (matched == nullptr) {
+            if (arg == "--help" || arg == "-h") throw HelpRequested{};
             if (arg.starts_with("-") && arg != "-") throw UsageError("unknown option \"" + arg + "\"");
             positional.push_back(arg);
         } else if (!matched->takesValue) {

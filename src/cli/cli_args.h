@@ -27,9 +27,14 @@ CliOption Value(std::string_view name, std::optional<std::string>& value);
 // The --format option: "text" or "json", also written --format=json.
 CliOption FormatOption(OutputFormat& format);
 
+// Thrown by ReadArguments for "--help" or "-h" where an option stands (not as an option's value):
+// the dispatcher prints the command's usage to standard output and exits with 0.
+struct HelpRequested {};
+
 // Hands every option of `args` to its `set` and returns the other words in order. A word that
 // starts with "-" (other than "-" itself) and names no option, and an option whose value is
-// missing, are UsageErrors.
+// missing, are UsageErrors; "--help" and "-h" throw HelpRequested. The words are read in order,
+// so an error before the request for help is reported as the error.
 std::vector<std::string> ReadArguments(const std::vector<std::string>& args, const std::vector<CliOption>& options);
 
 // The single positional argument; none or more than one is a UsageError that names `what`.

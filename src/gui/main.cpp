@@ -5,7 +5,8 @@
 // mode the price list is read from the database, written as a price-list file and the program
 // ends with the export's exit code; no window is made. Otherwise the desktop program starts: the
 // document's start-up (settings tidy-up, new-version check, the project named on the command line
-// or a new one), then the main window until the user closes it.
+// or a new one), then the main window until the user closes it. "--help" and "--version" print
+// their text and end before Qt starts, so they work without a display.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -90,5 +91,11 @@ int main(int argc, char** argv)
     const std::string startupDirectory = StartupDirectory();
     const belvo::CommandLine line = belvo::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (line.exportMode) return RunExportMode(line.connection, startupDirectory);
+    if (line.info != belvo::CommandLine::Info::None) {
+        const std::string text = line.info == belvo::CommandLine::Info::Help ? belvo::DesktopHelpText()
+                                                                               : belvo::VersionText("belvo");
+        const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        return written ? 0 : 1;
+    }
     return RunDesktop(argc, argv, startupDirectory);
 }

@@ -35,6 +35,37 @@ TEST(CommandLine, TheExportSwitchIsExactlyMinusExportAndOneSpace)
     }
 }
 
+TEST(CommandLine, HelpAndVersionAreAskedOutsideTheExportModeOnly)
+{
+    using Info = CommandLine::Info;
+    const struct {
+        std::vector<std::string> arguments;
+        Info info;
+        bool exportMode;
+    } cases[] = {
+        {{"--help"}, Info::Help, false},
+        {{"-h"}, Info::Help, false},
+        {{"--version"}, Info::Version, false},
+        {{"dům.kar", "--version"}, Info::Version, false},       // wherever it stands
+        {{"--version", "--help"}, Info::Version, false},        // the first one counts
+        {{"-h", "--version"}, Info::Help, false},
+        {{"-export", "--help"}, Info::None, true},              // a connection text, not a request
+        {{"-export --version"}, Info::None, true},
+        {{"--HELP"}, Info::None, false},                        // exactly so, like the export switch
+        {{"-help"}, Info::None, false},
+        {{"--version=1"}, Info::None, false},
+        {{"/h"}, Info::None, false},
+        {{"-platform", "offscreen", "dům.kar"}, Info::None, false},
+        {{}, Info::None, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.info, c.info);
+        EXPECT_EQ(line.exportMode, c.exportMode);
+    }
+}
+
 struct DesktopCase {
     std::vector<std::string> arguments;
     std::optional<std::string> projectFile;

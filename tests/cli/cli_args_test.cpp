@@ -67,6 +67,25 @@ TEST(CliArgs, FaultyArgumentsAreUsageErrors)
     for (const Case& c : cases) EXPECT_EQ(UsageMessage([&] { ReadAll(c.args); }), c.message);
 }
 
+TEST(CliArgs, HelpIsAskedWhereAnOptionStandsNotAsAValue)
+{
+    const auto asksForHelp = [](const std::vector<std::string>& args) {
+        try {
+            ReadAll(args);
+        } catch (const HelpRequested&) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(asksForHelp({"--help"}));
+    EXPECT_TRUE(asksForHelp({"a.kar", "--all", "-h"}));
+    EXPECT_TRUE(asksForHelp({"--help", "--bogus"}));  // read in order: the request comes first
+    EXPECT_FALSE(asksForHelp({"--catalogue", "--help"}));
+    EXPECT_EQ(ReadAll({"--catalogue", "-h", "a.kar"}).catalogue, "-h");
+    EXPECT_EQ(UsageMessage([] { ReadAll({"--bogus", "--help"}); }), "unknown option \"--bogus\"");
+    EXPECT_EQ(UsageMessage([] { ReadAll({"--HELP"}); }), "unknown option \"--HELP\"");
+}
+
 TEST(CliArgs, OnlyArgumentNamesWhatIsMissingOrTooMuch)
 {
     EXPECT_EQ(OnlyArgument({"a.kar"}, "project file"), "a.kar");

@@ -25,7 +25,14 @@ foreach(file IN ITEMS
     share/belvo/manual/styl.css
     share/belvo/manual/obrazky/program.svg
     share/belvo/manual/obrazky/tree/wall.svg
-    share/belvo/manual/obrazky/actions/help.svg)
+    share/belvo/manual/obrazky/actions/help.svg
+    share/belvo/demo.dat
+    share/belvo/demo-dum.kar
+    share/belvo/demo-garaz.kar
+    share/man/man1/belvo.1.gz
+    share/man/man1/belvo-cli.1.gz
+    share/doc/belvo/copyright
+    share/doc/belvo/changelog.Debian.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     fail("${file} is not installed")
   endif()
@@ -72,13 +79,15 @@ if(EXISTS ${PREFIX}/share/mime/packages/belvo.xml)
   endif()
 endif()
 
-# The installed batch tool runs on its own.
-if(EXISTS ${PREFIX}/bin/belvo-cli AND EXISTS ${BUILD}/data/demo.dat)
-  execute_process(COMMAND ${PREFIX}/bin/belvo-cli catalogue ${BUILD}/data/demo.dat
-                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    fail("the installed belvo-cli failed (${result}): ${output}")
-  endif()
+# The installed batch tool runs on its own, on the installed demo data.
+if(EXISTS ${PREFIX}/bin/belvo-cli AND EXISTS ${PREFIX}/share/belvo/demo-dum.kar)
+  foreach(command IN ITEMS "catalogue;${PREFIX}/share/belvo/demo.dat" "proposal;${PREFIX}/share/belvo/demo-dum.kar")
+    execute_process(COMMAND ${PREFIX}/bin/belvo-cli ${command}
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      fail("the installed belvo-cli ${command} failed (${result}): ${output}")
+    endif()
+  endforeach()
 endif()
 
 if(failures)
