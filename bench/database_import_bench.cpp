@@ -13,6 +13,7 @@
 
 #include "catalogue/database_import.h"
 #include "platform/odbc/odbc_database.h"
+#include "platform/unattended_ui.h"
 
 namespace {
 
@@ -74,17 +75,28 @@ const std::filesystem::path& Database()
     return file;
 }
 
+// A user that never stops the work: with one, the import runs its statements on a worker
+// thread and polls the progress window meanwhile.
+class NeverStoppingUi : public belvo::UnattendedUi {
+public:
+    bool PollProgress() override { return false; }
+};
+
+// Arg 0: no user (the export mode's way, all on the calling thread); 1: with a user (the desktop
+// program's way, through the worker thread).
 void ImportTwentyThousandProducts(benchmark::State& state)
 {
     const std::string connection = std::string("DRIVER=") + BELVO_SQLITE_ODBC_DRIVER + ";Database=" + Database().string();
     belvo::FixedSystemInfo system;
+    NeverStoppingUi ui;
     std::size_t records = 0;
     for (auto _ : state) {
         belvo::OdbcDatabase database;
         belvo::CMaterialList materials;
         std::string text = connection;
         std::string label;
-        const auto result = belvo::ImportZDatabaze(database, text, materials, label, system, nullptr);
+        const auto result = belvo::ImportZDatabaze(database, text, materials, label, system,
+                                                   state.range(0) != 0 ? &ui : nullptr);
         if (result.status != belvo::DatabaseImportStatus::Imported) {
             state.SkipWithError(result.failure.c_str());
             break;
@@ -95,6 +107,6 @@ void ImportTwentyThousandProducts(benchmark::State& state)
     state.counters["products"] = kProducts;
     state.counters["records"] = static_cast<double>(records);
 }
-BENCHMARK(ImportTwentyThousandProducts)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ImportTwentyThousandProducts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

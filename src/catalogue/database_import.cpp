@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "catalogue/database_number.h"
+#include "catalogue/database_login.h"
 #include "catalogue/database_queries.h"
+#include "catalogue/database_worker.h"
 #include "catalogue/material_codes.h"
 #include "catalogue/price_list_label.h"
 #include "foundation/cp1250.h"
@@ -160,12 +162,10 @@ struct Imported {
 // query and after every so many records.
 constexpr std::size_t kProgressRecords = 50;
 
-Imported RunQueries(Database& database, const SystemInfo& system, std::size_t maxRecords, Ui* ui)
+Imported RunQueries(Database& database, const SystemInfo& system, std::size_t maxRecords, ProgressScope* progress)
 {
     Imported result;
     result.maxRecords = maxRecords;
-    std::optional<ProgressScope> progress;
-    if (ui) progress.emplace(*ui, "Načítání ceníku z databáze ...");
     const auto report = [&](bool always) {
         if (progress && (always || result.records.size() % kProgressRecords == 0)) progress->Report(result.records.size());
     };
@@ -229,18 +229,39 @@ std::string DatabaseCenikId(std::string_view zeme, std::string_view mena, std::s
 }
 
 DatabaseImportResult ImportZDatabaze(Database& database, std::string& connection, CMaterialList& materials,
-                                     std::string& label, const SystemInfo& system, Ui* ui, std::size_t maxRecords)
+                                     std::string& label, const SystemInfo& system, Ui* ui, std::size_t maxRecords,
+                                     SecretStore* secrets)
 {
     DatabaseImportResult result;
-    const std::optional<std::string> completed = database.Open(connection, ui, &result.failure);
-    if (!completed) return result;
-    const std::string given = std::exchange(connection, *completed);
+    const std::optional<std::string> chosen = database.ChooseConnection(connection, ui, &result.failure);
+    if (!chosen) return result;
 
+    // With a user, the database works on a thread of its own while this one keeps the progress
+    // window answering, so that "Storno" also stops a statement the server has not answered yet.
     std::optional<WaitCursor> wait;
-    if (ui) wait.emplace(*ui);
+    std::optional<ProgressScope> progress;
+    std::optional<WorkerDatabase> worker;
+    if (ui) {
+        wait.emplace(*ui);
+        progress.emplace(*ui, "Načítání ceníku z databáze ...");
+        worker.emplace(database, [ui] { return ui->PollProgress(); });
+    }
+    Database& db = worker ? static_cast<Database&>(*worker) : database;
+
+    const std::string given = connection;
     try {
-        Imported imported = RunQueries(database, system, maxRecords, ui);
-        database.Close();
+        connection = ConnectWithLogin(db, *chosen, ui, secrets);
+    } catch (const OperationCancelled&) {
+        // The login prompt cancelled, or "Storno" while connecting: no connection, as when the
+        // user cancels the choice of the data source.
+        return result;
+    } catch (const DatabaseError& e) {
+        result.failure = e.what();
+        return result;
+    }
+    try {
+        Imported imported = RunQueries(db, system, maxRecords, progress ? &*progress : nullptr);
+        db.Close();
         materials.Clear();
         for (auto& record : imported.records) materials.Append(std::move(record));
         label = std::move(imported.label);
@@ -248,14 +269,15 @@ DatabaseImportResult ImportZDatabaze(Database& database, std::string& connection
         result.failure.clear();
     } catch (const OperationCancelled&) {
         // Stopped by the user: the list, the label and the connection text stay as they were.
-        database.Close();
+        db.Close();
         connection = given;
         throw;
     } catch (const std::exception& failure) {
-        database.Close();
+        db.Close();
         materials.Clear();
         result.status = DatabaseImportStatus::Failed;
         result.failure = failure.what();
+        progress.reset();  // the progress window closes before the failure is shown
         if (ui) ui->Message(result.failure, kFailureCaption, MessageIcon::Error);
     }
     return result;

@@ -8,6 +8,7 @@
 
 #include "catalogue/material_list.h"
 #include "platform/database.h"
+#include "platform/secret_store.h"
 #include "platform/system_info.h"
 #include "platform/ui.h"
 
@@ -41,9 +42,13 @@ inline constexpr std::size_t kMaxImportedRecords = 1000000;
 // import in the progress window, OperationCancelled is raised and the list, the label and the
 // connection text are as they were before. The export mode passes none: nothing is shown and
 // the caller reads the result.
+//
+// A data source that refuses the login asks `ui` for a user name and password (see
+// ConnectWithLogin); `secrets` holds the logins the user asked to remember. A login prompt the
+// user cancels changes nothing and reports nothing (NotOpened without a failure).
 DatabaseImportResult ImportZDatabaze(Database& database, std::string& connection, CMaterialList& materials,
                                      std::string& label, const SystemInfo& system, Ui* ui,
-                                     std::size_t maxRecords = kMaxImportedRecords);
+                                     std::size_t maxRecords = kMaxImportedRecords, SecretStore* secrets = nullptr);
 
 // The label built from the price list's row of the database and the time of the import:
 // the country's first two characters ("CZ" when there is none), the time, " (currency)" with

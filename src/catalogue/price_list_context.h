@@ -10,6 +10,7 @@
 #include "foundation/archive.h"
 #include "platform/database.h"
 #include "platform/http_client.h"
+#include "platform/secret_store.h"
 #include "settings/settings_store.h"
 #include "platform/system_info.h"
 #include "platform/ui.h"
@@ -46,6 +47,8 @@ struct CenikKontext {
     PriceList& cenik;
     // The document around the price list; null: no project and no settings dialog.
     PriceListDocument* document = nullptr;
+    // The database logins the user asked to remember; null: none are remembered.
+    SecretStore* secrets = nullptr;
 };
 
 }  // namespace belvo

@@ -87,7 +87,7 @@ std::string NactiAktualniCenik(CenikKontext& kontext, bool ask)
         DatabaseImportStatus status = DatabaseImportStatus::NotOpened;
         if (kontext.database != nullptr)
             status = ImportZDatabaze(*kontext.database, connection, kontext.cenik.materials, kontext.cenik.CenikId,
-                                     kontext.system, &kontext.ui)
+                                     kontext.system, &kontext.ui, kMaxImportedRecords, kontext.secrets)
                          .status;
         // Registered only when something was loaded: a connection that did not open changed
         // nothing.

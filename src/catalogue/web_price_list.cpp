@@ -86,9 +86,13 @@ std::unique_ptr<HttpResponse> OtevriUrl(HttpClient& http, Ui& ui, const std::str
     request.url = parsed->Text();
     request.userAgent = kWebAgentName;
     request.maxBodyBytes = kMaxWebPriceListBytes;
+    // While the server is silent, its progress window lets the user stop the waiting. The
+    // request keeps asking later too, while the body is read under a progress of its own.
+    request.stopRequested = [&ui] { return ui.PollProgress(); };
     for (;;) {
         std::unique_ptr<HttpResponse> response;
         try {
+            const ProgressScope progress(ui, "Spojení se serverem " + request.url + " ...");
             response = http.Get(request);
         } catch (const HttpError& failure) {
             ui.Message(kCommunicationFailedText,
@@ -126,6 +130,7 @@ bool TestAktualizace(CenikKontext& kontext, const std::string& section)
             const std::unique_ptr<HttpResponse> response = OtevriUrl(kontext.http, kontext.ui, address);
             if (!response) return false;
             try {
+                const ProgressScope progress(kontext.ui, "Zjišťování verze ceníku na internetu ...");
                 remote = ReadLabelFromWeb(*response, address, kontext.classes);
             } catch (const OperationCancelled&) {
                 throw;

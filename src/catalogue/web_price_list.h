@@ -26,7 +26,9 @@ inline constexpr std::size_t kMaxErrorPageBytes = 10 * kErrorPieceBytes;
 // (407) that asks for credentials gets those the user gives and the request is sent again, as
 // often as the user gives them. Returns the answer, whose body is the file, or null after the
 // failure has been shown (a refused address, no connection, an error status with the server's
-// page, the credentials prompt cancelled).
+// page, the credentials prompt cancelled). While the server has not answered, a progress window
+// lets the user stop the waiting: OperationCancelled is raised then, and also later when the
+// user stops the reading of the body in its own progress window.
 std::unique_ptr<HttpResponse> OtevriUrl(HttpClient& http, Ui& ui, const std::string& address);
 
 // `TestAktualizace`: reads the label of the section's price list on the web (its "CenikURL") and

@@ -55,6 +55,8 @@ struct DocumentEnvironment {
     Database* database = nullptr;
     // The directory the program started in (UTF-8), against which the price-list files resolve.
     std::string startupDirectory;
+    // The database logins the user asked to remember; null: none are remembered.
+    SecretStore* secrets = nullptr;
 };
 
 class CBelvoDoc : public PriceListDocument {

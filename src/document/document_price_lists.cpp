@@ -18,7 +18,7 @@ namespace belvo {
 CenikKontext CBelvoDoc::Kontext()
 {
     return CenikKontext{m_env.ui,   m_env.settings,         m_env.classes, m_env.system, m_env.http,
-                        m_env.database, m_env.startupDirectory, m_cenik,       this};
+                        m_env.database, m_env.startupDirectory, m_cenik,       this, m_env.secrets};
 }
 
 void CBelvoDoc::SetProjectCenikId(const std::string& cenikId)
@@ -88,7 +88,8 @@ void CBelvoDoc::OnNactiZDatabaze()
     LoadPriceList([&] {
         std::string connection;
         const DatabaseImportResult result = ImportZDatabaze(*m_env.database, connection, m_cenik.materials,
-                                                            m_cenik.CenikId, m_env.system, &m_env.ui);
+                                                            m_cenik.CenikId, m_env.system, &m_env.ui,
+                                                            kMaxImportedRecords, m_env.secrets);
         // A connection that did not open changed nothing: the user cancelled the choice of the
         // data source, or the driver refused the connection, which the user is told.
         if (result.status == DatabaseImportStatus::NotOpened) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "gui/dialogs/table_window.h"
+#include "gui/input_hold_back.h"
 #include "gui/qt_text.h"
 #include "platform/qt/system_info_qt.h"
 
@@ -281,16 +283,30 @@ std::optional<std::string> QtUi::SaveFileName(const std::string& title, const st
     return Us(path);
 }
 
-std::optional<Credentials> QtUi::AskCredentials(const std::string& where)
+namespace {
+
+// The login dialog: a note saying what it is for, the refusal of the last attempt when there was
+// one, the user name (filled in when known) and the password (not echoed), and a "remember" box
+// where the caller offers it.
+std::optional<Credentials> LoginDialog(QWidget* parent, const QString& title, const QString& note,
+                                       const std::string& failure, const std::string& knownUser, RememberOffer offer)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
-    QDialog dialog(DialogParent());
-    dialog.setWindowTitle("Přihlášení");
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
     auto* layout = new QFormLayout(&dialog);
-    auto* note = new QLabel(QStringLiteral("Jméno a heslo pro ") + MessageText(where) + QLatin1Char(':'), &dialog);
-    note->setWordWrap(true);
-    layout->addRow(note);
-    auto* user = new QLineEdit(&dialog);
+    auto* noteLabel = new QLabel(note, &dialog);
+    noteLabel->setWordWrap(true);
+    layout->addRow(noteLabel);
+    if (!failure.empty()) {
+        // The driver's own words: why the last attempt was refused.
+        auto* refusal = new QLabel(MessageText(failure), &dialog);
+        refusal->setWordWrap(true);
+        refusal->setTextFormat(Qt::PlainText);
+        refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        refusal->setAccessibleName("Důvod");
+        layout->addRow(refusal);
+    }
+    auto* user = new QLineEdit(Qs(knownUser), &dialog);
     auto* password = new QLineEdit(&dialog);
     password->setEchoMode(QLineEdit::Password);
     user->setAccessibleName("Uživatel");
@@ -301,13 +317,46 @@ std::optional<Credentials> QtUi::AskCredentials(const std::string& where)
     passwordLabel->setBuddy(password);
     layout->addRow(userLabel, user);
     layout->addRow(passwordLabel, password);
+    QCheckBox* remember = nullptr;
+    if (offer != RememberOffer::None) {
+        remember = new QCheckBox(offer == RememberOffer::Keyring ? "&Zapamatovat si heslo v klíčence systému"
+                                                                 : "&Zapamatovat si heslo do ukončení programu",
+                                 &dialog);
+        remember->setAccessibleName(AccessibleName(Us(remember->text())));
+        layout->addRow(remember);
+        if (offer == RememberOffer::ThisSession) {
+            auto* session = new QLabel("Klíčenka systému (Secret Service) není dostupná, heslo proto nikam "
+                                       "uloženo nebude.",
+                                       &dialog);
+            session->setWordWrap(true);
+            layout->addRow(session);
+        }
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     NameButtons(*buttons);
     layout->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    (knownUser.empty() ? user : password)->setFocus();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return Credentials{Us(user->text()), Us(password->text())};
+    return Credentials{Us(user->text()), Us(password->text()), remember && remember->isChecked()};
+}
+
+}  // namespace
+
+std::optional<Credentials> QtUi::AskCredentials(const std::string& where)
+{
+    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    return LoginDialog(DialogParent(), "Přihlášení", QStringLiteral("Jméno a heslo pro ") + MessageText(where) + QLatin1Char(':'),
+                       {}, {}, RememberOffer::None);
+}
+
+std::optional<Credentials> QtUi::AskLogin(const LoginRequest& request)
+{
+    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    return LoginDialog(DialogParent(), "Přihlášení k databázi",
+                       QStringLiteral("Jméno a heslo pro ") + MessageText(request.where) + QLatin1Char(':'),
+                       request.failure, request.user, request.remember);
 }
 
 void QtUi::ShowTable(const TableDialog& table)
@@ -365,6 +414,8 @@ void QtUi::EndWait()
 void QtUi::BeginProgress(const std::string& text)
 {
     if (m_progressDepth++ > 0) return;
+    // From now on only the work's own windows take input: nothing else can start meanwhile.
+    m_holdBack = std::make_unique<InputHoldBack>();
     // Shown only when the work lasts more than a moment; until then it waits unseen.
     auto* progress = new QProgressDialog(MessageText(text), QStringLiteral("Storno"), 0, 0, DialogParent());
     progress->setWindowTitle(QStringLiteral("Belvo"));
@@ -384,7 +435,6 @@ bool QtUi::ReportProgress(std::uint64_t done, std::uint64_t total)
 {
     if (m_progress == nullptr) return false;
     if (m_sinceUpdate.elapsed() >= kProgressIntervalMs) {
-        m_sinceUpdate.restart();
         if (total > 0) {
             constexpr int kSteps = 1000;
             m_progress->setMaximum(kSteps);
@@ -392,10 +442,19 @@ bool QtUi::ReportProgress(std::uint64_t done, std::uint64_t total)
         } else {
             m_progress->setMaximum(0);  // how much there is to do is not known
         }
-        // The click on "Storno" and the window's painting arrive here.
+    }
+    return PollProgress();
+}
+
+bool QtUi::PollProgress()
+{
+    if (m_progress == nullptr) return false;
+    if (m_sinceUpdate.elapsed() >= kProgressIntervalMs) {
+        m_sinceUpdate.restart();
+        // The click on "Storno" and the window's painting arrive here; other input is held back.
         QCoreApplication::processEvents();
     }
-    return m_progress->wasCanceled();
+    return m_progress != nullptr && m_progress->wasCanceled();
 }
 
 void QtUi::EndProgress()
@@ -404,6 +463,7 @@ void QtUi::EndProgress()
     if (--m_progressDepth > 0) return;
     QApplication::restoreOverrideCursor();
     delete m_progress.data();
+    m_holdBack.reset();
 }
 
 }  // namespace belvo::gui

@@ -5,6 +5,8 @@
 // active).
 #pragma once
 
+#include <memory>
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
@@ -14,6 +16,8 @@
 #include "platform/ui.h"
 
 namespace belvo::gui {
+
+class InputHoldBack;
 
 class QtUi : public Ui {
 public:
@@ -36,6 +40,7 @@ public:
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                             const std::string& initialPath) override;
     std::optional<Credentials> AskCredentials(const std::string& where) override;
+    std::optional<Credentials> AskLogin(const LoginRequest& request) override;
     void ShowTable(const TableDialog& table) override;
     std::size_t ChooseHeight(const std::string& prompt, const std::vector<std::string>& lines,
                              std::size_t preselected) override;
@@ -44,6 +49,7 @@ public:
     void BeginProgress(const std::string& text) override;
     bool ReportProgress(std::uint64_t done, std::uint64_t total) override;
     void EndProgress() override;
+    bool PollProgress() override;
 
     // The window a dialog opens over.
     QWidget* DialogParent() const;
@@ -61,6 +67,7 @@ private:
     int m_waitDepth = 0;
     int m_progressDepth = 0;
     QPointer<QProgressDialog> m_progress;
+    std::unique_ptr<InputHoldBack> m_holdBack;  // while long work runs
     QElapsedTimer m_sinceUpdate;
 };
 

@@ -54,37 +54,60 @@ public:
     // the next query or Close.
     virtual std::unique_ptr<ResultSet> Query(const std::string& sql) = 0;
     virtual void Close() = 0;
+    // Asks the statement that another thread is running on this connection now (its query or
+    // the reading of its rows) to stop; that call then ends with a DatabaseError soon. May be
+    // called from any thread; does nothing when no statement runs or the driver cannot stop one.
+    virtual void Cancel() {}
+    // Where the user defines data sources on this system, for the message that there are none
+    // (for example the files a driver manager reads); empty when it is not known.
+    virtual std::string DataSourcePlaces() { return {}; }
 
-    // Opens the connection as the program does. The connection text is a data source's name
-    // ("Karno"), a connection string ("DSN=Karno;UID=cenik", also with the "ODBC;" prefix that
-    // older settings hold), or empty: then the user chooses one of the known data sources
-    // (through `ui`; without a `ui` there is nobody to ask). Returns the completed connection
-    // text, or none when the user cancelled, there was nothing to choose from, or the connection
-    // failed; `failure`, when given, receives the driver's diagnostic of a failed connection.
-    std::optional<std::string> Open(const std::string& connection, Ui* ui, std::string* failure = nullptr)
+    // The connection string to open for a connection text: a data source's name ("Karno"), a
+    // connection string ("DSN=Karno;UID=cenik", also with the "ODBC;" prefix that older settings
+    // hold), or empty: then the user chooses one of the known data sources (through `ui`;
+    // without a `ui` there is nobody to ask). None when the user cancelled or there was nothing
+    // to choose from; `failure`, when given, then says why when it was not the user's choice.
+    std::optional<std::string> ChooseConnection(const std::string& connection, Ui* ui, std::string* failure = nullptr)
     {
         std::string text = ConnectionString(connection);
-        if (text.empty()) {
-            if (!ui) return std::nullopt;
-            std::vector<DataSource> sources;
-            try {
-                sources = DataSources();
-            } catch (const DatabaseError& e) {
-                if (failure) *failure = e.what();
-                return std::nullopt;
-            }
-            if (sources.empty()) return std::nullopt;
-            std::vector<std::string> lines;
-            lines.reserve(sources.size());
-            for (const DataSource& s : sources)
-                lines.push_back(s.description.empty() ? s.name : s.name + " (" + s.description + ")");
-            const std::optional<std::size_t> chosen =
-                ui->ChooseFromList("Výběr zdroje dat", "Zdroj dat ODBC:", lines, std::size_t{0});
-            if (!chosen || *chosen >= sources.size()) return std::nullopt;
-            text = "DSN=" + sources[*chosen].name;
-        }
+        if (!text.empty()) return text;
+        if (!ui) return std::nullopt;
+        std::vector<DataSource> sources;
         try {
-            return Connect(text);
+            sources = DataSources();
+        } catch (const DatabaseError& e) {
+            if (failure) *failure = e.what();
+            return std::nullopt;
+        }
+        if (sources.empty()) {
+            // Nothing to choose from is no choice of the user's: they are told where to define one.
+            if (failure) {
+                const std::string places = DataSourcePlaces();
+                *failure = "Nejsou nastaveny žádné zdroje dat ODBC, není z čeho načíst ceník.";
+                if (!places.empty()) *failure += "\nZdroje dat se nastavují v " + places + ".";
+            }
+            return std::nullopt;
+        }
+        std::vector<std::string> lines;
+        lines.reserve(sources.size());
+        for (const DataSource& s : sources)
+            lines.push_back(s.description.empty() ? s.name : s.name + " (" + s.description + ")");
+        const std::optional<std::size_t> chosen =
+            ui->ChooseFromList("Výběr zdroje dat", "Zdroj dat ODBC:", lines, std::size_t{0});
+        if (!chosen || *chosen >= sources.size()) return std::nullopt;
+        return "DSN=" + sources[*chosen].name;
+    }
+
+    // Opens the connection in one step: the connection string chosen as above, then connected.
+    // Returns the completed connection text, or none when the user cancelled, there was nothing
+    // to choose from, or the connection failed; `failure`, when given, receives the reason (the
+    // driver's diagnostic of a failed connection; empty when the user cancelled).
+    std::optional<std::string> Open(const std::string& connection, Ui* ui, std::string* failure = nullptr)
+    {
+        const std::optional<std::string> text = ChooseConnection(connection, ui, failure);
+        if (!text) return std::nullopt;
+        try {
+            return Connect(*text);
         } catch (const DatabaseError& e) {
             if (failure) *failure = e.what();
             return std::nullopt;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ struct HttpRequest {
     std::optional<Credentials> proxyCredentials;
     // The most body bytes the caller will read; reading beyond raises HttpError (Body).
     std::uint64_t maxBodyBytes = 64u * 1024u * 1024u;
+    // Asked every few hundredths of a second while the request waits for the server (for the
+    // status or for more of the body); when it answers true, the request is abandoned and
+    // OperationCancelled raised. Empty: the request waits for its time limits alone.
+    std::function<bool()> stopRequested;
 };
 
 // An answer whose status has arrived. Destroying it abandons whatever of the body is unread.
@@ -64,7 +69,8 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
     // Sends a GET request, following redirects that are no less safe than the address, and
-    // waits for the status of the answer. Raises HttpError (Send or Status) when there is none.
+    // waits for the status of the answer. Raises HttpError (Send or Status) when there is none,
+    // OperationCancelled when the request's stopRequested answered true meanwhile.
     virtual std::unique_ptr<HttpResponse> Get(const HttpRequest& request) = 0;
 };
 

@@ -26,6 +26,22 @@ inline constexpr const char* kOthersToListButton = "Ostatní do seznamu";
 struct Credentials {
     std::string user;
     std::string password;
+    bool remember = false;  // the user asked to have them remembered (only where the prompt offered it)
+
+    friend bool operator==(const Credentials&, const Credentials&) = default;
+};
+
+// How long a login prompt offers to remember what the user types: not at all, until the program
+// ends (no keyring answers), or in the desktop's keyring.
+enum class RememberOffer { None, ThisSession, Keyring };
+
+// A login prompt of a database: where it logs in, the user name to fill in, why the last attempt
+// failed (the driver's message; empty before the first) and the remember offer.
+struct LoginRequest {
+    std::string where;
+    std::string user;
+    std::string failure;
+    RememberOffer remember = RememberOffer::None;
 };
 
 // A read-only table shown in a dialog of its own, closed with "OK": a fixed heading row, an
@@ -80,6 +96,9 @@ public:
                                                     const std::string& initialPath) = 0;
     // Asked when a web server answers 401 or 407; none when the user cancels.
     virtual std::optional<Credentials> AskCredentials(const std::string& where) = 0;
+    // Asked when a database refuses the login or lacks a user name or a password; none when the
+    // user cancels. A Ui without a login prompt of its own asks as for a web server.
+    virtual std::optional<Credentials> AskLogin(const LoginRequest& request) { return AskCredentials(request.where); }
     // Shows a table until the user closes it. Without a table of its own, a Ui shows the note,
     // the headings and the rows as the text of a message, a tab between cells.
     virtual void ShowTable(const TableDialog& table)
@@ -120,6 +139,11 @@ public:
         return false;
     }
     virtual void EndProgress() {}
+    // Lets the progress window answer (paint itself, take the click on "Storno") while the work
+    // waits for something outside the program, without a new figure of how far it has got.
+    // Answers true when the user asked to stop. May be called outside BeginProgress/EndProgress,
+    // where it answers false.
+    virtual bool PollProgress() { return false; }
 };
 
 // Long work's progress for the lifetime of the object; Report raises OperationCancelled when the

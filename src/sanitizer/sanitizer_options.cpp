@@ -6,8 +6,9 @@
 // scanning thread-local storage avoids the crash. It can only add reports, never hide a leak:
 // memory reachable only from thread-local storage is then reported, which for glib's own
 // per-thread caches, the print system's per-thread globals (libcups, which the print dialog
-// uses), the D-Bus connection of the X11 platform (libdbus) and the C library's own records of
-// loaded libraries is expected and suppressed below.
+// uses), the D-Bus connection of the X11 platform (libdbus), the Kerberos libraries that
+// PostgreSQL's client library loads (their per-thread keys) and the C library's own records of
+// loaded libraries and of its last dlerror is expected and suppressed below.
 
 extern "C" const char* __lsan_default_options()
 {
@@ -19,5 +20,8 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libglib-2.0.so\n"
            "leak:libcups.so\n"
            "leak:libdbus-1.so\n"
-           "leak:_dl_map_object_deps\n";
+           "leak:_dl_map_object_deps\n"
+           "leak:_dlerror_run\n"
+           "leak:libkrb5support.so\n"
+           "leak:libgssapi_krb5.so\n";
 }

@@ -153,6 +153,75 @@ TEST(QtUiProgress, TheWindowShowsAfterAMomentAndStornoStopsTheWork)
     EXPECT_FALSE(ui.ReportProgress(1, 1)) << "no work, nothing to stop";
 }
 
+// While work runs, the program's other windows take no clicks and no keys, also before the
+// progress window shows, so no command can start in the middle of another; the work's own
+// windows (its progress window, a prompt it asks) take them.
+TEST(QtUiProgress, InputToOtherWindowsIsHeldBackWhileWorkRuns)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* button = new QPushButton(QStringLiteral("&Uložit"), &window);
+    button->move(0, 40);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QtUi ui(&window);
+    ui.BeginProgress("Načítání ceníku z databáze ...");
+    QTest::keyClicks(edit, "12");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3"));
+    QTest::qWait(QtUi::kProgressIntervalMs + 10);
+    EXPECT_FALSE(ui.PollProgress());
+    EXPECT_FALSE(ui.ProgressWindow()->isVisible()) << "before the progress window shows";
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(clicks, 0);
+
+    // A prompt the work asks takes its input.
+    std::string typed;
+    test::WhenModal([&](QWidget* dialog) {
+        for (QLineEdit* line : dialog->findChildren<QLineEdit*>())
+            if (line->accessibleName() == "Uživatel") QTest::keyClicks(line, "jan");
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+    });
+    const std::optional<Credentials> given = ui.AskCredentials("DSN=Karno");
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->user, "jan");
+
+    // Once the progress window shows, its "Storno" is the one button that works.
+    for (int i = 0; i < 100 && !ui.ProgressWindow()->isVisible(); ++i) {
+        QTest::qWait(20);
+        EXPECT_FALSE(ui.PollProgress());
+    }
+    ASSERT_TRUE(ui.ProgressWindow()->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(Button(ui.ProgressWindow(), "Storno"), Qt::LeftButton);
+    QTest::qWait(QtUi::kProgressIntervalMs + 10);
+    EXPECT_TRUE(ui.PollProgress());
+    ui.EndProgress();
+
+    // Esc in the progress window stops the work as "Storno" does.
+    ui.BeginProgress("Stahování ceníku z internetu ...");
+    for (int i = 0; i < 100 && !ui.ProgressWindow()->isVisible(); ++i) {
+        QTest::qWait(20);
+        EXPECT_FALSE(ui.PollProgress());
+    }
+    ASSERT_TRUE(ui.ProgressWindow()->isVisible());
+    QTest::keyClick(ui.ProgressWindow(), Qt::Key_Escape);
+    QTest::qWait(QtUi::kProgressIntervalMs + 10);
+    EXPECT_TRUE(ui.PollProgress());
+    ui.EndProgress();
+
+    // After the work the windows take input again; what was typed meanwhile is gone.
+    QCoreApplication::processEvents();
+    QTest::keyClicks(edit, "4");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "4");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ImportReport, OneWindowPerOwnerWhoseTextIsReplaced)
 {
     QWidget owner;

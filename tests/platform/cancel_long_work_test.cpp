@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "document/document_fixture.h"
 #include "platform/karno_test_database.h"
@@ -98,6 +99,11 @@ protected:
     LoopbackAnswer Answer(const LoopbackRequest& request)
     {
         const std::lock_guard lock(mutex);
+        if (silent.count(request.target) > 0) {
+            LoopbackAnswer never;
+            never.behaviour = LoopbackAnswer::Behaviour::Silent;
+            return never;
+        }
         const auto found = files.find(request.target);
         if (found == files.end()) return LoopbackAnswer::Status(404, "Not Found");
         return LoopbackAnswer::Ok(found->second);
@@ -110,6 +116,7 @@ protected:
 
     std::mutex mutex;
     std::map<std::string, std::string> files;
+    std::set<std::string> silent;  // addresses whose requests are never answered
     test::LoopbackHttpServer server{[this](const LoopbackRequest& request) { return Answer(request); }};
     QtHttpClient http{Options()};
     test::OdbcSandbox sandbox;
@@ -183,6 +190,51 @@ TEST_F(StoppedLongWork, ANewProjectKeepsThePriceListLoadedBefore)
     EXPECT_EQ(document->Cenik().materials.size(), 3u);
     EXPECT_THAT(ui.MessageLines(), IsEmpty()) << "no \"Nelze načíst ceník\" after a stop";
     EXPECT_EQ(Everything(settings), before);
+}
+
+// A server that takes the request and never answers, and a database statement that never ends:
+// "Storno" in the progress window stops the waiting long before any time limit, and leaves
+// everything as it was.
+TEST_F(StoppedLongWork, WaitingForAServerThatNeverAnswers)
+{
+    {
+        const std::lock_guard lock(mutex);
+        silent.insert("/belvo/Karno-CZ-Kc.dat");
+    }
+    ui.stopAtPoll = 4;
+    const auto started = std::chrono::steady_clock::now();
+    document->OnNactiZInternetu();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(waited, std::chrono::milliseconds(2500)) << "stopped before the 5 s of silence that end a request";
+    EXPECT_THAT(ui.progressTexts,
+                ElementsAre("Spojení se serverem " + server.Url("/belvo/Karno-CZ-Kc.dat") + " ..."));
+    EXPECT_EQ(ui.progressPolls, 4u);
+    ExpectNothingChanged();
+}
+
+TEST_F(StoppedLongWork, ADatabaseStatementThatNeverEnds)
+{
+    // The price list's row comes from a view whose condition counts without end, as a server
+    // that never answers the statement.
+    sandbox.AddDataSource("KarnoSlow", test::CreateKarnoDatabase(sandbox, "slow.db",
+                                                                 "alter table cenik rename to cenik_radky;\n"
+                                                                 "create view cenik as select zeme, mena, heliosxml "
+                                                                 "from cenik_radky where (with recursive c(x) as "
+                                                                 "(select 1 union all select x + 1 from c) "
+                                                                 "select count(*) from c) > 0;\n"));
+    ui.choices = {1};  // the data source "KarnoSlow"
+    ui.stopAtPoll = 10;
+    const auto started = std::chrono::steady_clock::now();
+    document->OnNactiZDatabaze();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(ui.listChoices.size(), 1u);
+    ASSERT_EQ(ui.listChoices[0].lines.size(), 2u);
+    EXPECT_THAT(ui.listChoices[0].lines[1], ::testing::StartsWith("KarnoSlow"));
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_EQ(ui.progressPolls, 10u);
+    EXPECT_FALSE(database.IsOpen());
+    ExpectNothingChanged();
+    EXPECT_EQ(document->ConnectionText(), "");
 }
 
 }  // namespace

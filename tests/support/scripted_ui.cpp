@@ -96,6 +96,12 @@ bool ScriptedUi::ReportProgress(std::uint64_t done, std::uint64_t total)
     return stopAtReport && progressReports.size() >= *stopAtReport;
 }
 
+bool ScriptedUi::PollProgress()
+{
+    ++progressPolls;
+    return progressDepth > 0 && stopAtPoll && progressPolls >= *stopAtPoll;
+}
+
 std::vector<std::string> ScriptedUi::MessageLines() const
 {
     std::vector<std::string> lines;

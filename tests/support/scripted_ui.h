@@ -64,6 +64,10 @@ public:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progressReports;
     int progressDepth = 0;
     std::optional<std::size_t> stopAtReport;
+    // Polls of the progress window while the work waits (outside any progress they count too),
+    // and the poll at which the user presses "Storno" (none: never).
+    std::size_t progressPolls = 0;
+    std::optional<std::size_t> stopAtPoll;
 
     Answer Message(const std::string& text, const std::string& caption, MessageIcon icon,
                    MessageButtons buttons = MessageButtons::Ok) override;
@@ -85,6 +89,7 @@ public:
     void BeginProgress(const std::string& text) override;
     bool ReportProgress(std::uint64_t done, std::uint64_t total) override;
     void EndProgress() override { --progressDepth; }
+    bool PollProgress() override;
 
     // The recorded messages as "caption: text" lines, for compact expectations.
     std::vector<std::string> MessageLines() const;

@@ -15,7 +15,8 @@ DesktopSession::DesktopSession(SessionServices services) : m_services(std::move(
                                                               m_services.shell, m_services.startupDirectory});
     m_doc = std::make_unique<CBelvoDoc>(
         DocumentEnvironment{m_services.ui, m_services.settings, m_services.system, PersistentClasses(),
-                            m_services.shell, m_services.http, m_services.database, m_services.startupDirectory},
+                            m_services.shell, m_services.http, m_services.database, m_services.startupDirectory,
+                            &m_secrets},
         m_window->Views());
     if (m_services.recovery != nullptr) {
         m_tasks = std::make_unique<QtBackgroundTasks>();
@@ -49,6 +50,9 @@ std::optional<int> DesktopSession::Start(const DesktopCommandLine& line)
 void DesktopSession::UpdateRecoveryCopy()
 {
     if (m_recovery) m_recovery->Update(*m_doc);
+    // A new interval from the settings dialog counts from this copy on.
+    const int interval = RecoveryMinutes(m_services.settings) * 60 * 1000;
+    if (m_recoveryTimer.interval() != interval) m_recoveryTimer.setInterval(interval);
 }
 
 void DesktopSession::WaitForRecoveryCopy()

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "gui/main/main_window.h"
+#include "platform/secret/keyring_secret_store.h"
 
 namespace belvo {
 class BackgroundTasks;
@@ -60,6 +61,9 @@ public:
 
 private:
     SessionServices m_services;
+    // The database logins the user asked to remember: the desktop's keyring, asked for when a
+    // login is first needed.
+    SecretStoreOnFirstUse m_secrets{[] { return OpenSecretStore(); }};
     // The writes of the recovery copy go on on their own thread; the tasks end before the rest.
     std::unique_ptr<BackgroundTasks> m_tasks;
     std::unique_ptr<RecoveryCopy> m_recovery;

@@ -4,7 +4,9 @@
 #include <sqlext.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "platform/odbc/odbc_text.h"
 
@@ -79,6 +81,9 @@ struct OdbcDatabase::Handles {
     std::shared_ptr<OdbcEnvironment> environment;
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
+    // The statement that is executing or fetching now, for Cancel from another thread.
+    std::mutex activeMutex;
+    SQLHSTMT active = SQL_NULL_HSTMT;
 
     ~Handles()
     {
@@ -88,6 +93,26 @@ struct OdbcDatabase::Handles {
 };
 
 namespace {
+
+// Marks a statement as the one running on its connection for as long as the object lives.
+class ActiveStatement {
+public:
+    ActiveStatement(OdbcDatabase::Handles& handles, SQLHSTMT stmt) : m_handles(handles)
+    {
+        const std::lock_guard lock(m_handles.activeMutex);
+        m_handles.active = stmt;
+    }
+    ~ActiveStatement()
+    {
+        const std::lock_guard lock(m_handles.activeMutex);
+        m_handles.active = SQL_NULL_HSTMT;
+    }
+    ActiveStatement(const ActiveStatement&) = delete;
+    ActiveStatement& operator=(const ActiveStatement&) = delete;
+
+private:
+    OdbcDatabase::Handles& m_handles;
+};
 
 class OdbcResultSet : public ResultSet {
 public:
@@ -108,6 +133,7 @@ public:
     bool Fetch(std::vector<std::string>& row) override
     {
         if (m_done) return false;
+        const ActiveStatement active(*m_handles, m_stmt);
         const SQLRETURN rc = SQLFetch(m_stmt);
         if (rc == SQL_NO_DATA) {
             m_done = true;
@@ -228,7 +254,11 @@ std::unique_ptr<ResultSet> OdbcDatabase::Query(const std::string& sql)
 
     std::vector<SQLCHAR> text(sql.begin(), sql.end());
     text.push_back(0);
-    const SQLRETURN rc = SQLExecDirect(stmt, text.data(), SQL_NTS);
+    SQLRETURN rc = SQL_ERROR;
+    {
+        const ActiveStatement active(*m_handles, stmt);
+        rc = SQLExecDirect(stmt, text.data(), SQL_NTS);
+    }
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
         std::string diagnostic = Diagnostics(SQL_HANDLE_STMT, stmt);
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
@@ -241,6 +271,28 @@ std::unique_ptr<ResultSet> OdbcDatabase::Query(const std::string& sql)
         throw DatabaseError(diagnostic.empty() ? "Dotaz do databáze selhal." : diagnostic);
     }
     return std::make_unique<OdbcResultSet>(m_handles, stmt, static_cast<std::size_t>(columns < 0 ? 0 : columns));
+}
+
+void OdbcDatabase::Cancel()
+{
+    // The handles stay as they are while another thread runs a statement on them.
+    const std::shared_ptr<Handles> handles = m_handles;
+    if (!handles) return;
+    const std::lock_guard lock(handles->activeMutex);
+    if (handles->active != SQL_NULL_HSTMT) SQLCancel(handles->active);
+}
+
+std::string OdbcDatabase::DataSourcePlaces()
+{
+    // unixODBC reads the user's data sources from ~/.odbc.ini (or $ODBCINI) and the system's
+    // from odbc.ini in its configuration folder (/etc, or $ODBCSYSINI); the tool odbcinst
+    // lists and changes both.
+    const char* user = std::getenv("ODBCINI");
+    const char* home = std::getenv("HOME");
+    const std::string userFile = user && *user ? user : home && *home ? std::string(home) + "/.odbc.ini" : "~/.odbc.ini";
+    const char* system = std::getenv("ODBCSYSINI");
+    const std::string systemFile = (system && *system ? std::string(system) : std::string("/etc")) + "/odbc.ini";
+    return "souborech " + userFile + " (pro vás) a " + systemFile + " (pro všechny uživatele), například nástrojem odbcinst";
 }
 
 void OdbcDatabase::Close()

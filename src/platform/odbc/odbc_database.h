@@ -26,6 +26,8 @@ public:
     bool IsOpen() const override;
     std::unique_ptr<ResultSet> Query(const std::string& sql) override;
     void Close() override;
+    void Cancel() override;
+    std::string DataSourcePlaces() override;
 
     // The longest text one column may hold; a longer one is refused as a database failure
     // rather than read into memory without bound.

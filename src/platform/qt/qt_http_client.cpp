@@ -22,6 +22,9 @@ namespace {
 // caller takes it, so the body flows through instead of gathering in memory.
 constexpr qint64 kSocketBufferBytes = 64 * 1024;
 
+// How often a waiting request asks whether the user wants to stop it.
+constexpr qint64 kStopPollMs = 50;
+
 std::string Utf8(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -60,7 +63,7 @@ public:
     QtHttpResponse(const QtHttpOptions& options, const HttpRequest& request, const QUrl& url)
         : m_options(options), m_address(request.url), m_maxBody(request.maxBodyBytes),
           m_serverCredentials(request.serverCredentials), m_proxyCredentials(request.proxyCredentials),
-          m_manager(std::make_unique<QNetworkAccessManager>())
+          m_stopRequested(request.stopRequested), m_manager(std::make_unique<QNetworkAccessManager>())
     {
         if (m_options.proxy)
             m_manager->setProxy(*m_options.proxy);
@@ -190,27 +193,39 @@ private:
     }
 
     // Runs a local event loop until the reply has news, the idle time passes or the request's
-    // whole time runs out. User input waits meanwhile, as it would for a blocking call.
+    // whole time runs out. User input waits meanwhile, as it would for a blocking call; between
+    // slices of the wait the request's owner is asked whether to stop (its progress window takes
+    // its input then), and a stop abandons the request.
     Waited Wait()
     {
-        const qint64 left = m_options.totalTimeout.count() - m_started.elapsed();
-        if (left <= 0) return Waited::Deadline;
-        const bool deadlineFirst = left < m_options.idleTimeout.count();
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        bool timedOut = false;
-        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
-            loop.quit();
-        });
-        QObject::connect(m_reply, &QNetworkReply::readyRead, &loop, &QEventLoop::quit);
-        QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
-        QObject::connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        timer.start(static_cast<int>(deadlineFirst ? left : m_options.idleTimeout.count()));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!timedOut) return Waited::Event;
-        return deadlineFirst ? Waited::Deadline : Waited::Idle;
+        QElapsedTimer quiet;
+        quiet.start();
+        for (;;) {
+            const qint64 left = m_options.totalTimeout.count() - m_started.elapsed();
+            if (left <= 0) return Waited::Deadline;
+            const qint64 idleLeft = m_options.idleTimeout.count() - quiet.elapsed();
+            if (idleLeft <= 0) return Waited::Idle;
+            qint64 slice = std::min(left, idleLeft);
+            if (m_stopRequested) slice = std::min(slice, kStopPollMs);
+            QEventLoop loop;
+            QTimer timer;
+            timer.setSingleShot(true);
+            bool timedOut = false;
+            QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+                timedOut = true;
+                loop.quit();
+            });
+            QObject::connect(m_reply, &QNetworkReply::readyRead, &loop, &QEventLoop::quit);
+            QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
+            QObject::connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            timer.start(static_cast<int>(slice));
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            if (!timedOut) return Waited::Event;
+            if (m_stopRequested && m_stopRequested()) {
+                if (!m_reply->isFinished()) m_reply->abort();
+                throw OperationCancelled();
+            }
+        }
     }
 
     [[noreturn]] void Fail(HttpError::Stage stage, const std::string& message)
@@ -224,6 +239,7 @@ private:
     std::uint64_t m_maxBody;
     std::optional<Credentials> m_serverCredentials;
     std::optional<Credentials> m_proxyCredentials;
+    std::function<bool()> m_stopRequested;
     bool m_serverAnswered = false;
     bool m_proxyAnswered = false;
     std::unique_ptr<QNetworkAccessManager> m_manager;
