@@ -279,6 +279,7 @@ std::unique_ptr<CProjekt> RodinnyDum(const Katalog& k)
         obklad->MaterialText = k.Text("154001");
         obklad->Delka = mm(40200);
         obklad->Vyska = mm(500);
+        obklad->Plocha = obklad->Delka * obklad->Vyska;  // as its form keeps it
         obklad->Rohy = CPasky::kPrvniRoh | CPasky::kDruhyRoh;
         Add(okoli, std::move(obklad));
 

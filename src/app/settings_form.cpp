@@ -4,6 +4,7 @@
 
 #include "catalogue/price_list_loading.h"
 #include "catalogue/price_list_paths.h"
+#include "document/recovery_copy.h"
 #include "settings/settings_keys.h"
 #include "settings/version.h"
 
@@ -55,8 +56,12 @@ SettingsForm::SettingsForm(Ui& ui, SettingsStore& settings, Separators separator
       m_presetSection(std::move(presetSection)),
       m_connection(std::move(connection))
 {
+    SetHelpTopic("nastaveni");
     AddField(kAutor, FieldKind::Text, "Autor");
     for (const FlagField& flag : kFlagFields) AddField(flag.id, FieldKind::CheckBox, flag.label).besidePrevious = flag.besidePrevious;
+    FormField& recovery = AddField(kObnovaMinuty, FieldKind::Number, "Záložní kopie neuloženého projektu po");
+    recovery.decimals = 0;
+    recovery.unit = "min";
     AddField(kZaokrouhlovanePolozky, FieldKind::CheckList, "Zaokrouhlované položky");
 
     FormField& tabs = AddField(kCeniky, FieldKind::Tabs, "Nastavení pro jednotlivé ceníky");
@@ -97,6 +102,7 @@ void SettingsForm::Load()
 {
     Field(kAutor).text = ReadText(m_settings, keys::Autor);
     for (const FlagField& flag : kFlagFields) Field(flag.id).checked = ReadFlag(m_settings, *flag.key);
+    SetNumber(kObnovaMinuty, RecoveryMinutes(m_settings));
     LoadTabs();
     LoadRoundingCategories();
 }
@@ -284,12 +290,25 @@ void SettingsForm::OnActivate(int id)
     }
 }
 
+bool SettingsForm::CheckField(int id)
+{
+    if (id != kObnovaMinuty) return true;
+    const CCislo minutes = Number(kObnovaMinuty);
+    if (!minutes.IsNull() && minutes >= CCislo(1) && minutes <= CCislo(kMaxRecoveryMinutes)) return true;
+    RequestFocus(kObnovaMinuty);
+    return Tell("Záložní kopie se ukládá nejdříve po 1 a nejpozději po " + std::to_string(kMaxRecoveryMinutes) +
+                    " minutách.",
+                MessageIcon::Warning);
+}
+
 // --- OK ------------------------------------------------------------------------------------------
 
 FormOutcome SettingsForm::Store()
 {
+    if (!CheckField(kObnovaMinuty)) return FormOutcome::Refused;
     WriteText(m_settings, keys::Autor, Field(kAutor).text);
     for (const FlagField& flag : kFlagFields) WriteFlag(m_settings, *flag.key, Field(flag.id).checked);
+    WriteInt(m_settings, keys::ObnovaMinuty, static_cast<int>(Number(kObnovaMinuty).RoundToInteger()));
     const std::vector<bool>& checks = Field(kZaokrouhlovanePolozky).checks;
     const int count = std::min(ReadInt(m_settings, keys::PocetPolozek, 0), static_cast<int>(checks.size()));
     for (int i = 1; i <= count; ++i)

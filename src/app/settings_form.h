@@ -39,6 +39,7 @@ public:
         kDefTeplaMalta340,
         kAutoSave,
         kAutomatickeZaokroulovani,
+        kObnovaMinuty,
         kZaokrouhlovanePolozky,
         // One tab per price-list section, and the page of the selected one.
         kCeniky,
@@ -86,6 +87,7 @@ private:
 
     void Load() override;
     void OnActivate(int id) override;
+    bool CheckField(int id) override;
     FormOutcome Store() override;
 
     // The sections of the tabs: the preset (or default) section first, then the others.

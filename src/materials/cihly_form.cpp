@@ -28,6 +28,7 @@ const CCislo kNejvetsiObjem(std::int64_t{1000000000000000});
 CihlyForm::CihlyForm(CCihly& cihly, FormHost& host)
     : FormModel("Cihly", FormButtons::SaveBack, host.GetUi(), host.NumberSeparators()), m_cihly(cihly), m_host(host)
 {
+    SetHelpTopic("prvky-cihly");
     SetItem(cihly.hItem);
     const auto number = [this](int id, const char* label) -> FormField& {
         FormField& field = AddField(id, FieldKind::Number, label);

@@ -24,6 +24,7 @@ DelkaForm::DelkaForm(CDelka& delka, FormHost& host)
       m_delka(delka),
       m_host(host)
 {
+    SetHelpTopic("prvky-delka");
     SetItem(delka.hItem);
     AddField(kPopis, FieldKind::Text, "&Popis");
     AddField(kMaterial, FieldKind::Material, "&Materiál");

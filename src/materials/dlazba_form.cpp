@@ -37,6 +37,7 @@ std::string NazevFormulare(const CDlazba& dlazba)
 DlazbaForm::DlazbaForm(CDlazba& dlazba, FormHost& host)
     : OpeningListsForm(NazevFormulare(dlazba), dlazba, host, TextyDlazby()), m_dlazba(dlazba)
 {
+    SetHelpTopic("prvky-dlazba");
     SetItem(dlazba.hItem);
     AddField(kNazev, FieldKind::Text, "&Název").section = NazevFormulare(dlazba);
     AddField(kMaterial, FieldKind::Material, "&Materiál");

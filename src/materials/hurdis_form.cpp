@@ -8,6 +8,7 @@ namespace belvo {
 HurdisForm::HurdisForm(CHurdis& hurdis, FormHost& host)
     : StropniPoleForm("Stropní systém Hurdis", hurdis, kSkupinaHurdis, true, host), m_hurdis(hurdis)
 {
+    SetHelpTopic("prvky-hurdis");
     AddField(kPatky, FieldKind::CheckBox, "P&atky");
 }
 

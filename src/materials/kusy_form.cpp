@@ -60,6 +60,7 @@ KusyForm::KusyForm(CKusy& kusy, FormHost& host)
       m_host(host)
 {
     SetItem(kusy.hItem);
+    SetHelpTopic(dynamic_cast<const CKusyPreklady*>(&kusy) != nullptr ? "prvky-preklady" : "prvky-kusy");
     const int skupina = kusy.Skupina;
     const bool filtry = MaFiltrDelky(skupina);
 

@@ -16,6 +16,10 @@ namespace belvo {
 
 namespace {
 
+// The manual's section of the openings and slants of elements (the slant dialog itself tells of
+// a wall's slants).
+constexpr const char* kSlantHelpTopic = "prvky-otvory";
+
 // An element smaller than this (mm) has nothing to cut an opening or a slant from.
 constexpr int kNejmensiRozmer = 10;
 
@@ -167,6 +171,7 @@ void OpeningListsForm::AddSlant()
     auto slant = std::make_unique<CZkoseni>();
     slant->Nazev = "Zkoseni";
     ZkoseniForm form(*slant, Number(m_delka), Number(m_druhy), free, m_host, m_texts.sirkaMistoVysky);
+    form.SetHelpTopic(kSlantHelpTopic);
     if (!RunSubForm(form)) return;
     m_element.Zkoseni.push_back(std::move(slant));
     m_host.SetModified();
@@ -181,6 +186,7 @@ void OpeningListsForm::EditSlant()
     if (!index) return;
     ZkoseniForm form(*m_element.Zkoseni[*index], Number(m_delka), Number(m_druhy), FreeEnds(index), m_host,
                      m_texts.sirkaMistoVysky);
+    form.SetHelpTopic(kSlantHelpTopic);
     if (!RunSubForm(form)) return;
     m_host.SetModified();
     FillSlants();

@@ -27,6 +27,7 @@ OpeningListTexts TextyPasku()
 PaskyForm::PaskyForm(CPasky& pasky, FormHost& host)
     : OpeningListsForm("Cihelný obklad", pasky, host, TextyPasku()), m_pasky(pasky)
 {
+    SetHelpTopic("prvky-pasky");
     SetItem(pasky.hItem);
     AddField(kNazev, FieldKind::Text, "&Název").section = "Cihelný obklad";
     AddField(kMaterial, FieldKind::Material, "&Materiál");

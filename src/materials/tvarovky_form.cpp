@@ -27,6 +27,7 @@ OpeningListTexts TextyTvarovek()
 TvarovkyForm::TvarovkyForm(CTvarovky& tvarovky, FormHost& host)
     : OpeningListsForm("Tvarovky", tvarovky, host, TextyTvarovek()), m_tvarovky(tvarovky)
 {
+    SetHelpTopic("prvky-tvarovky");
     SetItem(tvarovky.hItem);
     AddField(kNazev, FieldKind::Text, "&Název").section = "Tvarovky";
     AddField(kMaterial, FieldKind::Material, "&Materiál");

@@ -8,6 +8,7 @@ namespace belvo {
 VeltoForm::VeltoForm(CVelto& velto, FormHost& host)
     : StropniPoleForm("Stropní vložky", velto, kSkupinaStropniVlozky, false, host)
 {
+    SetHelpTopic("prvky-vlozky");
 }
 
 }  // namespace belvo

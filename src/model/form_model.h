@@ -138,6 +138,12 @@ public:
 
     // The window title of a dialog, or an accessible name of a form in the main window.
     const std::string& Title() const { return m_title; }
+    // The section of the program's manual that tells of this form: an anchor of its page
+    // ("zed", "prvky-kusy"), where the manual opens when the user asks for help in the form;
+    // empty: the manual's beginning. Each form sets it when it is made (a form shown for
+    // different purposes, as the slant of a wall or of paving, by its maker).
+    const std::string& HelpTopic() const { return m_helpTopic; }
+    void SetHelpTopic(std::string topic) { m_helpTopic = std::move(topic); }
     FormButtons Buttons() const { return m_buttons; }
     // The tree item of the element the form edits (it changes when the element is moved);
     // kNoTreeItem for a dialog that edits no element.
@@ -245,6 +251,7 @@ private:
     std::vector<FormField> m_fields;
     std::optional<int> m_focusRequest;
     FormRunner m_runner;
+    std::string m_helpTopic;
 };
 
 // The most digits a number field takes: every such number is held exactly.

@@ -10,6 +10,7 @@ ProjektForm::ProjektForm(CProjekt& projekt, FormHost& host)
       m_projekt(projekt),
       m_host(host)
 {
+    SetHelpTopic("projekt");
     SetItem(projekt.hItem);
     AddField(kProjekt, FieldKind::Text, "&Projekt");
     AddField(kUmisteni, FieldKind::Text, "U&místění");

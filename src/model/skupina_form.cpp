@@ -10,6 +10,7 @@ SkupinaForm::SkupinaForm(CSkupina& skupina, FormHost& host)
       m_skupina(skupina),
       m_host(host)
 {
+    SetHelpTopic("skupina");
     SetItem(skupina.hItem);
     AddField(kSkupina, FieldKind::Text, "&Skupina");
     AddField(kPopis, FieldKind::MultiLineText, "P&opis");

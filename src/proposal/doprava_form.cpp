@@ -7,6 +7,7 @@ namespace belvo {
 DopravaForm::DopravaForm(CNavrh& navrh, const std::string& currency, Ui& ui, Separators separators)
     : FormModel("Doprava", FormButtons::OkCancel, ui, std::move(separators)), m_navrh(navrh)
 {
+    SetHelpTopic("navrh-doprava");
     FormField& km = AddField(kVzdalenost, FieldKind::Number, "vzdálenost");
     km.unit = "km";
     FormField& rate = AddField(kSazba, FieldKind::Number, "sazba bez DPH");

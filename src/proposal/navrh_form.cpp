@@ -7,6 +7,7 @@ namespace belvo {
 NavrhForm::NavrhForm(const CNavrh& navrh, Ui& ui, Separators separators, std::function<void(const CNavrh&)> zobrazit)
     : FormModel("Návrh", FormButtons::None, ui, std::move(separators)), m_navrh(navrh), m_zobrazit(std::move(zobrazit))
 {
+    SetHelpTopic("navrh-ulozeny");
     SetItem(navrh.hItem);
     AddField(kJmeno, FieldKind::ReadOnly, "Jméno");
     AddField(kNazev, FieldKind::ReadOnly, "Návrh");

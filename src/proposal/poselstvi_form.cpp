@@ -7,6 +7,7 @@ namespace belvo {
 PoselstviForm::PoselstviForm(CNavrh& navrh, Ui& ui, Separators separators)
     : FormModel("Poselství", FormButtons::OkCancel, ui, std::move(separators)), m_navrh(navrh)
 {
+    SetHelpTopic("navrh-poselstvi");
     AddField(kPoselstvi, FieldKind::MultiLineText, "Poselství");
 }
 

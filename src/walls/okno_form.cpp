@@ -57,6 +57,7 @@ OknoForm::OknoForm(COkna& okno, CCislo limitDelka, CCislo limitVyska, std::optio
       m_wall(std::move(wall)),
       m_host(host)
 {
+    SetHelpTopic(m_wall ? "zed-otvory" : "prvky-otvory");
     const auto number = [this](int id, const char* label) -> FormField& {
         FormField& field = AddField(id, FieldKind::Number, label);
         field.grouping = true;

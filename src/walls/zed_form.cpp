@@ -77,6 +77,7 @@ ZedForm::ZedForm(CZed& zed, FormHost& host)
       m_maxVyska(Larger(zed.Vyska, kVyskaBezOtazky)),
       m_openedObjCislo(zed.ObjCislo)
 {
+    SetHelpTopic("zed");
     SetItem(zed.hItem);
     AddField(kNazev, FieldKind::Text, "&Název zdi").section = "Zeď";
     AddField(kPocet, FieldKind::Number, "Po&čet zdí");

@@ -36,6 +36,7 @@ ZedSoklForm::ZedSoklForm(CZedSokl& sokl, std::int32_t ostatniVolby, FormHost& ho
       m_ostatniVolby(ostatniVolby),
       m_host(host)
 {
+    SetHelpTopic("zed-sokl");
     AddField(kPopis, FieldKind::Text, "&Popis");
     AddField(kPocetSaru, FieldKind::Number, "Poče&t řad");
     AddField(kSirka, FieldKind::Number, "Šíř&ka [mm]");

@@ -23,6 +23,7 @@ ZkoseniForm::ZkoseniForm(CZkoseni& zkoseni, CCislo limitDelka, CCislo limitVyska
       m_maxPocet(std::move(maxPocet)),
       m_host(host)
 {
+    SetHelpTopic("zed-zkoseni");
     AddField(kPopis, FieldKind::Text, "&Popis");
     AddField(kDelka, FieldKind::Number, "&Délka [mm]").grouping = true;
     AddField(kVyska, FieldKind::Number, sirkaMistoVysky ? "Šíř&ka [mm]" : "&Výška [mm]").grouping = true;

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "settings/memory_settings_store.h"
@@ -159,6 +161,38 @@ TEST_F(SettingsFormTest, OkWritesWhatTheUserChangedInTheCommonSettings)
     EXPECT_EQ(Text(F::kAutor), "Jan Novák");
     EXPECT_TRUE(Checked(F::kCena));
     EXPECT_FALSE(Checked(F::kDlgCenik));
+}
+
+// The minutes between two recovery copies of an unsaved project: the stored value (or the
+// default) is shown; a count outside a minute and a day is refused and nothing is written.
+TEST_F(SettingsFormTest, TheMinutesBetweenRecoveryCopies)
+{
+    Open();
+    EXPECT_EQ(form->Number(F::kObnovaMinuty), CCislo(2)) << "the default";
+    struct Case {
+        std::optional<int> typed;  // none: the field emptied
+        bool accepted;
+    };
+    for (const Case& c : {Case{0, false}, Case{-5, false}, Case{1441, false}, Case{std::nullopt, false},
+                          Case{1, true}, Case{1440, true}, Case{15, true}}) {
+        SCOPED_TRACE(c.typed ? std::to_string(*c.typed) : "empty");
+        settings.SetString("Setup", "Autor", "beze změny");
+        Open();
+        form->Field(F::kAutor).text = "Jan Novák";
+        form->SetNumber(F::kObnovaMinuty, c.typed ? CCislo(*c.typed) : CCislo());
+        ui.messages.clear();
+        EXPECT_EQ(form->Save(), c.accepted ? FormOutcome::Done : FormOutcome::Refused);
+        if (c.accepted) {
+            EXPECT_EQ(settings.GetInt("Setup", "ObnovaMinuty", -1), *c.typed);
+            EXPECT_TRUE(ui.messages.empty());
+        } else {
+            EXPECT_EQ(Stored("Setup", "Autor"), "beze změny") << "a refused OK writes nothing";
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].text, "Záložní kopie se ukládá nejdříve po 1 a nejpozději po 1440 minutách.");
+        }
+    }
+    Open();
+    EXPECT_EQ(form->Number(F::kObnovaMinuty), CCislo(15)) << "shown as stored";
 }
 
 TEST_F(SettingsFormTest, TheTabsFollowTheListOfPriceListsWithTheChosenOneFirst)
@@ -358,9 +392,11 @@ TEST_F(SettingsFormTest, TheFileButtonStartsAtTheFieldsFileAndKeepsItRelative)
         std::optional<std::string> chosen;
         std::string result;
     };
+    // A relative name is joined to the startup directory with the system's separator.
+    const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
     const Case cases[] = {
         {"", "/start", "/start/Karno.dat", "Karno.dat"},
-        {"ceniky/K.dat", "/start/ceniky/K.dat", "/start/ceniky/Novy.dat", "ceniky/Novy.dat"},
+        {"ceniky/K.dat", "/start" + separator + "ceniky/K.dat", "/start/ceniky/Novy.dat", "ceniky/Novy.dat"},
         {"/data/K.dat", "/data/K.dat", "/jinde/K.dat", "/jinde/K.dat"},
         {"C:\\ceniky\\K.dat", "C:\\ceniky\\K.dat", std::nullopt, "C:\\ceniky\\K.dat"},
     };

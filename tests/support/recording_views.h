@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/document_views.h"
@@ -106,6 +107,13 @@ public:
     bool OpenInViewer(const std::string& path) override
     {
         viewed.push_back(path);
+        return true;
+    }
+    // The pages opened at an anchor: the page and the anchor.
+    std::vector<std::pair<std::string, std::string>> viewedAt;
+    bool OpenInViewerAt(const std::string& path, const std::string& fragment) override
+    {
+        viewedAt.emplace_back(path, fragment);
         return true;
     }
     bool StartCalculator() override

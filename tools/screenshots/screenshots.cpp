@@ -1,6 +1,10 @@
 // belvo-screenshots: the desktop program on the demo house, photographed window by window.
 //
 //   belvo-screenshots BUILD_DATA_DIR OUTPUT_DIR
+//   belvo-screenshots --manual BUILD_DATA_DIR OUTPUT_DIR
+//
+// The second form writes the pictures of the manual, one of every window and form, named after
+// the manual's sections (manual_screenshots.h).
 //
 // It runs the real windows over the demo price list and the demo family house of the build (with
 // settings of its own in a temporary folder, so the user's settings stay untouched), shows each
@@ -26,6 +30,7 @@
 #include "gui/main/main_form.h"
 #include "gui/main/project_tree_model.h"
 #include "gui/main/project_tree_view.h"
+#include "manual_screenshots.h"
 #include "platform/http_client.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_shell.h"
@@ -83,8 +88,11 @@ belvo::TreeItem ItemNamed(const belvo::ProjectTree& tree, const std::string& tex
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--manual")
+        return belvo::tools::WriteManualScreenshots(std::filesystem::absolute(argv[2]).string(),
+                                                    QString::fromLocal8Bit(argv[3]));
     if (argc != 3) {
-        std::fprintf(stderr, "usage: belvo-screenshots BUILD_DATA_DIR OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: belvo-screenshots [--manual] BUILD_DATA_DIR OUTPUT_DIR\n");
         return 2;
     }
     const std::string data = std::filesystem::absolute(argv[1]).string();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/help.h"
 #include "gui/qt_text.h"
 
 namespace belvo::gui {
@@ -12,6 +13,7 @@ namespace belvo::gui {
 ImportReportWindow::ImportReportWindow(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Nezpracované položky"));
+    SetHelpTopic(*this, kImportReportTopic);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     m_text = new QPlainTextEdit(this);

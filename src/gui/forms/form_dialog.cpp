@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "gui/forms/form_view.h"
+#include "gui/help.h"
 #include "gui/qt_text.h"
 
 namespace belvo::gui {
@@ -21,6 +22,7 @@ FormDialog::FormDialog(std::unique_ptr<FormModel> model, QWidget* parent)
 void FormDialog::Build()
 {
     setWindowTitle(Qs(m_view->Model().Title()));
+    SetHelpTopic(*this, m_view->Model().HelpTopic());  // F1 anywhere in the dialog
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view);
     connect(m_view, &FormView::accepted, this, &QDialog::accept);

@@ -19,6 +19,7 @@
 
 #include "gui/forms/field_adapter.h"
 #include "gui/forms/form_dialog.h"
+#include "gui/help.h"
 #include "gui/qt_text.h"
 
 namespace belvo::gui {
@@ -41,6 +42,7 @@ FormView::FormView(std::unique_ptr<FormModel> model, QWidget* parent) : FormView
 FormView::FormView(FormModel& model, QWidget* parent) : QWidget(parent), m_model(&model)
 {
     setAccessibleName(Qs(m_model->Title()));
+    SetHelpTopic(*this, m_model->HelpTopic());  // F1 in the form
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setInterval(0);
     connect(&m_checkTimer, &QTimer::timeout, this, [this] {

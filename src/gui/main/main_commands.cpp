@@ -205,6 +205,7 @@ void MainWindow::ShowAbout()
 {
     QDialog about(this);
     about.setWindowTitle("O Belvo");
+    SetHelpTopic(about, kAboutTopic);
     auto* layout = new QVBoxLayout(&about);
     auto* row = new QHBoxLayout();
     auto* picture = new QLabel(&about);
@@ -222,14 +223,10 @@ void MainWindow::ShowAbout()
 
 void MainWindow::ShowHelp()
 {
-    const QString manual = ManualFile();
-    if (manual.isEmpty()) {
-        m_env.ui.Message("Příručka programu není nainstalována.", "Nápověda", MessageIcon::Warning);
-        return;
-    }
-    if (!m_env.shell.OpenInViewer(Us(manual)))
-        m_env.ui.Message("Příručku programu " + Us(manual) + " se nepodařilo otevřít v prohlížeči.", "Nápověda",
-                         MessageIcon::Warning);
+    // The command of the menu and the toolbar: at the section of the part of the window last in
+    // the focus (F1 itself goes through the application's HelpKey).
+    const QWidget* focus = QApplication::focusWidget();
+    OpenManual(m_env.shell, m_env.ui, HelpTopicOf(focus != nullptr ? focus : this));
 }
 
 }  // namespace belvo::gui

@@ -17,6 +17,7 @@
 #include "gui/dialogs/import_report_window.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/forms/form_view.h"
+#include "gui/help.h"
 #include "gui/icons.h"
 #include "gui/main/main_form.h"
 #include "gui/main/project_tree_model.h"
@@ -43,6 +44,10 @@ MainWindow::MainWindow(WindowEnvironment env, QWidget* parent)
 {
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
+    // F1 opens the manual at the section of what has the focus, in this window and its dialogs.
+    SetHelpTopic(*this, kMainWindowTopic);
+    QCoreApplication::instance()->installEventFilter(
+        new HelpKey([this](const QString& topic) { OpenManual(m_env.shell, m_env.ui, topic); }, this));
     m_form = new MainForm(this);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);

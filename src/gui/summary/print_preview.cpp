@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "gui/help.h"
+
 namespace belvo::gui {
 
 namespace {
@@ -31,6 +33,7 @@ PrintPreview::PrintPreview(QPrinter& printer, std::function<void(QPrinter&)> pai
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Náhled"));
+    SetHelpTopic(*this, kPrintPreviewTopic);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);

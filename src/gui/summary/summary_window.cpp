@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "gui/forms/form_dialog.h"
+#include "gui/help.h"
 #include "gui/qt_text.h"
 #include "gui/summary/print_preview.h"
 #include "gui/summary/summary_table_model.h"
@@ -77,6 +78,7 @@ QLabel* UnitLabel(const QString& text, QWidget* parent)
 SummaryWindow::SummaryWindow(std::unique_ptr<CPrehledForm> form, Ui& ui, bool automaticRounding, QWidget* parent)
     : QMainWindow(parent), m_form(std::move(form)), m_ui(ui)
 {
+    SetHelpTopic(*this, kSummaryWindowTopic);  // F1 in the window; its dialogs tell their own
     m_form->Otevri(automaticRounding);
     const PrehledTexts texts = m_form->Texts();
 
