@@ -52,21 +52,10 @@ private:
     bool m_open = false;
 };
 
-// The scripted user, who also keeps every login request.
-class LoginUi : public ScriptedUi {
-public:
-    std::vector<LoginRequest> logins;
-    std::optional<Credentials> AskLogin(const LoginRequest& request) override
-    {
-        logins.push_back(request);
-        return AskCredentials(request.where);
-    }
-};
-
 class DatabaseLoginTest : public ::testing::Test {
 protected:
     LoginDatabase database;
-    LoginUi ui;
+    ScriptedUi ui;
     SessionSecretStore remembered;
 
     std::string Connect(const std::string& connection = "DSN=Karno")

@@ -1,5 +1,7 @@
 #include "platform/postgres_cluster.h"
 
+#include "support/child_process.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -198,18 +200,7 @@ PostgresCluster::Run PostgresCluster::Program(const std::string& name, const std
         run.output = "fork failed";
         return run;
     }
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        run.output.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(channel[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = ReadUntilExit(channel[0], pid, run.output);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

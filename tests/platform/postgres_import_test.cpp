@@ -302,17 +302,6 @@ TEST_F(PostgresImportTest, AConnectionThatFailsGivesTheDriversMessage)
     }
 }
 
-// The user, who answers the login prompt.
-class LoginUi : public ScriptedUi {
-public:
-    std::vector<LoginRequest> logins;
-    std::optional<Credentials> AskLogin(const LoginRequest& request) override
-    {
-        logins.push_back(request);
-        return AskCredentials(request.where);
-    }
-};
-
 TEST_F(PostgresImportTest, AMissingPasswordIsAskedForAndKeptOutOfTheConnectionText)
 {
     // A second user whose name and password hold what a connection string reads specially. (A
@@ -334,7 +323,7 @@ TEST_F(PostgresImportTest, AMissingPasswordIsAskedForAndKeptOutOfTheConnectionTe
          "password authentication failed"},
     };
     for (const Case& c : cases) {
-        LoginUi ui;
+        ScriptedUi ui;
         SessionSecretStore remembered;
         ui.credentials = {c.answer};
         const std::string completed = ConnectWithLogin(database, c.connection, &ui, &remembered);

@@ -22,6 +22,25 @@ struct ChildOutcome {
     std::string report;   // what the body returned (or the text of its exception)
 };
 
+// Reads what child `pid` writes into `fd` until its end, closes `fd`, waits for the child and
+// returns its wait status.
+inline int ReadUntilExit(int fd, pid_t pid, std::string& output)
+{
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 // Runs `body` in a child process and hands back what it returns. The child never returns into
 // the test program: it ends with _exit (0 after the body, 2 when the body threw).
 inline ChildOutcome RunInChild(const std::function<std::string()>& body)
@@ -56,18 +75,7 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& body)
         outcome.report = "fork failed";
         return outcome;
     }
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        outcome.report.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(channel[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = ReadUntilExit(channel[0], pid, outcome.report);
     outcome.exited = WIFEXITED(status);
     outcome.code = outcome.exited ? WEXITSTATUS(status) : -1;
     return outcome;

@@ -54,6 +54,7 @@ public:
     std::vector<std::string> promptInitials;  // the texts the text prompts were filled with
     std::vector<RecordedFileDialog> fileDialogs;
     std::vector<std::string> credentialRequests;
+    std::vector<LoginRequest> logins;  // database login prompts; each is answered as AskCredentials
     std::vector<TableDialog> tables;
     std::vector<RecordedChoice> heightChoices;
     int waitDepth = 0;
@@ -81,6 +82,11 @@ public:
     std::optional<std::string> SaveFileName(const std::string& title, const std::string& filter,
                                             const std::string& initialPath) override;
     std::optional<Credentials> AskCredentials(const std::string& where) override;
+    std::optional<Credentials> AskLogin(const LoginRequest& request) override
+    {
+        logins.push_back(request);
+        return AskCredentials(request.where);
+    }
     void ShowTable(const TableDialog& table) override { tables.push_back(table); }
     std::size_t ChooseHeight(const std::string& prompt, const std::vector<std::string>& lines,
                              std::size_t preselected) override;
