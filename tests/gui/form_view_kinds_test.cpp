@@ -271,5 +271,24 @@ TEST_F(FormViewKinds, SectionsBesideOneAnotherStandInTwoColumns)
     EXPECT_LT(std::abs(wall->geometry().top() - sketch->geometry().top()), 5);
 }
 
+// A section whose every field is hidden (the facing form's corner boxes) shows no empty frame.
+TEST(FormViewSections, ABoxWhoseFieldsAreAllHiddenIsHiddenToo)
+{
+    ScriptedUi ui;
+    QWidget window;
+    auto* model = new KindsForm(ui);
+    model->Field(KindsForm::kSketch).visible = false;
+    auto* view = new FormView(std::unique_ptr<FormModel>(model), &window);
+    view->Open();
+    window.show();
+    QGroupBox* wall = nullptr;
+    QGroupBox* sketch = nullptr;
+    for (QGroupBox* box : window.findChildren<QGroupBox*>()) (box->title() == "Zeď" ? wall : sketch) = box;
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_TRUE(wall->isVisible());
+    EXPECT_FALSE(sketch->isVisible());
+}
+
 }  // namespace
 }  // namespace belvo::gui

@@ -90,6 +90,7 @@ void FormView::Build()
         bool grows = false;
     };
     std::vector<Box> boxes;
+    bool inBox = false;  // the fields go into the last titled box
 
     std::vector<FormField>& fields = const_cast<std::vector<FormField>&>(m_model->Fields());
     for (std::size_t index = 0; index < fields.size(); ++index) {
@@ -98,6 +99,7 @@ void FormView::Build()
         if (field.section) {
             if (field.section->empty()) {
                 // Back to the whole width of the form, below every column.
+                inBox = false;
                 grid = new QGridLayout();
                 outer->addLayout(grid);
                 container = outer;
@@ -120,9 +122,12 @@ void FormView::Build()
                 column->addWidget(box);
                 container = boxColumn;
                 boxes.push_back({boxColumn, column});
+                m_sectionBoxes.push_back({box, {}});
+                inBox = true;
             }
             row = -1;
         }
+        if (inBox) m_sectionBoxes.back().fields.push_back(field.id);
         if (field.kind == FieldKind::Tabs) {
             // The tab bar heads a framed page that holds the fields after it.
             auto* tabColumn = new QVBoxLayout();
@@ -267,6 +272,13 @@ void FormView::ShowFields()
             unit->setText(Qs(field.unit));
             unit->setVisible(field.visible);
         }
+    }
+    // A titled box shows only while one of its fields does: an empty frame says nothing.
+    for (const SectionBox& section : m_sectionBoxes) {
+        if (section.box == nullptr) continue;
+        const bool any = std::any_of(section.fields.begin(), section.fields.end(),
+                                     [&](int id) { return m_model->Field(id).visible; });
+        section.box->setVisible(any);
     }
     m_showing = false;
 }

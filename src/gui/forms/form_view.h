@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <QLabel>
+#include <QGroupBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -106,6 +107,13 @@ private:
     std::map<int, QPointer<QWidget>> m_controls;  // what the form lays out, per field
     std::map<int, QPointer<QLabel>> m_labels;
     std::map<int, QPointer<QLabel>> m_units;
+    // The titled boxes of sections and the fields in each, so that a box whose fields are all
+    // hidden is hidden too.
+    struct SectionBox {
+        QPointer<QGroupBox> box;
+        std::vector<int> fields;
+    };
+    std::vector<SectionBox> m_sectionBoxes;
     std::vector<QWidget*> m_order;  // the controls and the form's buttons in tab order
     QTimer m_checkTimer;            // posts the check of a field that was left
     std::optional<int> m_pendingCheck;
