@@ -137,7 +137,7 @@ public:
                 [this] {
                     std::deque<std::vector<std::string>> batch;
                     std::vector<std::string> next;
-                    while (batch.size() < WorkerDatabase::kBatchRows && m_rows->Fetch(next)) batch.push_back(next);
+                    while (batch.size() < WorkerDatabase::kBatchRows && m_rows->Fetch(next)) batch.push_back(std::move(next));
                     return batch;
                 },
                 [this] { m_inner.Cancel(); });
