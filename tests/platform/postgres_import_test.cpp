@@ -47,15 +47,15 @@ std::string PostgresDialect()
     const std::string printf = R"(
 create function printf(format text, value numeric) returns text language plpgsql immutable as $$
 declare
-    spec text[] := regexp_match(format, '^%(0?)([0-9]*)(?:\.([0-9]+))?([df])$');
+    conversion text[] := regexp_match(format, '^%(0?)([0-9]*)(?:\.([0-9]+))?([df])$');
     digits text;
 begin
-    if spec is null then
+    if conversion is null then
         raise exception 'printf: unsupported format %', format;
     end if;
-    digits := case when spec[4] = 'd' then trunc(value)::text else round(value, coalesce(spec[3], '6')::integer)::text end;
-    if spec[2] <> '' and length(digits) < spec[2]::integer then
-        digits := lpad(digits, spec[2]::integer, case when spec[1] = '0' then '0' else ' ' end);
+    digits := case when conversion[4] = 'd' then trunc(value)::text else round(value, coalesce(conversion[3], '6')::integer)::text end;
+    if conversion[2] <> '' and length(digits) < conversion[2]::integer then
+        digits := lpad(digits, conversion[2]::integer, case when conversion[1] = '0' then '0' else ' ' end);
     end if;
     return digits;
 end
