@@ -1,6 +1,7 @@
 #include "gui/qt_ui.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,22 +102,36 @@ void NameButtons(QDialogButtonBox& box)
         }
 }
 
-// The normal cursor over a dialog that asks the user in the middle of long work.
-class ArrowWhileWaiting {
+// A dialog that asks the user in the middle of long work: the normal cursor over it, and the
+// progress window out of its way until it closes. The progress window would otherwise cover the
+// dialog and, being modal and the newer window, take the input the dialog waits for.
+class PromptDuringWork {
 public:
-    explicit ArrowWhileWaiting(bool waiting) : m_on(waiting)
+    PromptDuringWork(bool waiting, QProgressDialog* progress) : m_arrow(waiting), m_progress(progress)
     {
-        if (m_on) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (m_progress == nullptr) return;
+        m_wasShown = m_progress->isVisible();
+        // Its own appearance waits too: setting the delay restarts it.
+        m_progress->setMinimumDuration(std::numeric_limits<int>::max());
+        if (m_wasShown) m_progress->hide();
     }
-    ~ArrowWhileWaiting()
+    ~PromptDuringWork()
     {
-        if (m_on) QApplication::restoreOverrideCursor();
+        if (m_arrow) QApplication::restoreOverrideCursor();
+        if (m_progress == nullptr) return;
+        if (m_wasShown)
+            m_progress->show();
+        else
+            m_progress->setMinimumDuration(QtUi::kProgressDelayMs);
     }
-    ArrowWhileWaiting(const ArrowWhileWaiting&) = delete;
-    ArrowWhileWaiting& operator=(const ArrowWhileWaiting&) = delete;
+    PromptDuringWork(const PromptDuringWork&) = delete;
+    PromptDuringWork& operator=(const PromptDuringWork&) = delete;
 
 private:
-    bool m_on;
+    bool m_arrow;
+    QPointer<QProgressDialog> m_progress;
+    bool m_wasShown = false;
 };
 
 // A text too long for a message box (a server's error page): it is shown in a scrollable box.
@@ -198,7 +213,7 @@ QWidget* QtUi::DialogParent() const
 
 Answer QtUi::Message(const std::string& text, const std::string& caption, MessageIcon icon, MessageButtons buttons)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     if (IsLongText(MessageText(text))) return LongMessage(DialogParent(), MessageText(text), Qs(caption), buttons);
     QMessageBox box(DialogParent());
     box.setWindowTitle(Qs(caption));
@@ -225,7 +240,7 @@ std::optional<std::size_t> QtUi::ChooseFromList(const std::string& title, const 
                                                 std::optional<std::size_t> preselected)
 {
     // A list box and "OK"; Esc and closing the window leave it without a choice.
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     QDialog dialog(DialogParent());
     dialog.setWindowTitle(Qs(title));
     auto* layout = new QVBoxLayout(&dialog);
@@ -254,7 +269,7 @@ std::optional<std::size_t> QtUi::ChooseFromList(const std::string& title, const 
 std::optional<std::string> QtUi::PromptText(const std::string& title, const std::string& prompt,
                                             const std::string& initial)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(Qs(title));
     dialog.setLabelText(MessageText(prompt));
@@ -268,7 +283,7 @@ std::optional<std::string> QtUi::PromptText(const std::string& title, const std:
 std::optional<std::string> QtUi::OpenFileName(const std::string& title, const std::string& filter,
                                               const std::string& initialPath)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     const QString path = QFileDialog::getOpenFileName(DialogParent(), Qs(title), Qs(initialPath), Qs(filter));
     if (path.isEmpty()) return std::nullopt;
     return Us(path);
@@ -277,7 +292,7 @@ std::optional<std::string> QtUi::OpenFileName(const std::string& title, const st
 std::optional<std::string> QtUi::SaveFileName(const std::string& title, const std::string& filter,
                                               const std::string& initialPath)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     const QString path = QFileDialog::getSaveFileName(DialogParent(), Qs(title), Qs(initialPath), Qs(filter));
     if (path.isEmpty()) return std::nullopt;
     return Us(path);
@@ -346,14 +361,14 @@ std::optional<Credentials> LoginDialog(QWidget* parent, const QString& title, co
 
 std::optional<Credentials> QtUi::AskCredentials(const std::string& where)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     return LoginDialog(DialogParent(), "Přihlášení", QStringLiteral("Jméno a heslo pro ") + MessageText(where) + QLatin1Char(':'),
                        {}, {}, RememberOffer::None);
 }
 
 std::optional<Credentials> QtUi::AskLogin(const LoginRequest& request)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     return LoginDialog(DialogParent(), "Přihlášení k databázi",
                        QStringLiteral("Jméno a heslo pro ") + MessageText(request.where) + QLatin1Char(':'),
                        request.failure, request.user, request.remember);
@@ -361,14 +376,14 @@ std::optional<Credentials> QtUi::AskLogin(const LoginRequest& request)
 
 void QtUi::ShowTable(const TableDialog& table)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     TableWindow window(table, m_separators, DialogParent());
     window.exec();
 }
 
 std::size_t QtUi::ChooseHeight(const std::string& prompt, const std::vector<std::string>& lines, std::size_t preselected)
 {
-    const ArrowWhileWaiting arrow(m_waitDepth > 0);
+    const PromptDuringWork aside(m_waitDepth > 0, m_progress);
     QDialog dialog(DialogParent());
     dialog.setWindowTitle("Validace");
     auto* layout = new QVBoxLayout(&dialog);

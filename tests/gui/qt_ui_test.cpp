@@ -202,6 +202,45 @@ TEST(QtUiProgress, InputToOtherWindowsIsHeldBackWhileWorkRuns)
     EXPECT_TRUE(ui.PollProgress());
     ui.EndProgress();
 
+    // A prompt of the work, once the progress window shows, puts it aside until the prompt closes,
+    // and one asked before it shows keeps it from showing over the prompt.
+    ui.BeginProgress("Načítání ceníku z databáze ...");
+    for (int i = 0; i < 100 && !ui.ProgressWindow()->isVisible(); ++i) {
+        QTest::qWait(20);
+        EXPECT_FALSE(ui.PollProgress());
+    }
+    ASSERT_TRUE(ui.ProgressWindow()->isVisible());
+    bool progressShown = true;
+    test::WhenModal([&](QWidget* dialog) {
+        progressShown = ui.ProgressWindow()->isVisible();
+        for (QLineEdit* line : dialog->findChildren<QLineEdit*>())
+            if (line->accessibleName() == "Uživatel") QTest::keyClicks(line, "eva");
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ui.AskCredentials("DSN=Karno"));
+    EXPECT_FALSE(progressShown);
+    EXPECT_TRUE(ui.ProgressWindow()->isVisible()) << "back once the prompt has closed";
+    ui.EndProgress();
+
+    ui.BeginProgress("Načítání ceníku z databáze ...");
+    test::WhenModal([&](QWidget* dialog) {
+        QTest::qWait(2 * QtUi::kProgressDelayMs);
+        progressShown = ui.ProgressWindow()->isVisible();
+        for (QLineEdit* line : dialog->findChildren<QLineEdit*>())
+            if (line->accessibleName() == "Uživatel") QTest::keyClicks(line, "eva");
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+    });
+    const std::optional<Credentials> later = ui.AskCredentials("DSN=Karno");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->user, "eva") << "the prompt kept its input";
+    EXPECT_FALSE(progressShown) << "not over the prompt";
+    for (int i = 0; i < 100 && !ui.ProgressWindow()->isVisible(); ++i) {
+        QTest::qWait(20);
+        EXPECT_FALSE(ui.PollProgress());
+    }
+    EXPECT_TRUE(ui.ProgressWindow()->isVisible()) << "the work goes on, its window shows after a moment";
+    ui.EndProgress();
+
     // Esc in the progress window stops the work as "Storno" does.
     ui.BeginProgress("Stahování ceníku z internetu ...");
     for (int i = 0; i < 100 && !ui.ProgressWindow()->isVisible(); ++i) {
