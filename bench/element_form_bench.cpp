@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 
 #include "bench_form_host.h"
+#include "form_window_timing.h"
 #include "document/element_commands.h"
 #include "gui/forms/form_view.h"
 #include "gui/forms/material_field.h"
@@ -55,18 +56,7 @@ BENCHMARK(BM_EngineOpen)->Arg(0)->Arg(1)->ArgName("withMaterial")->Unit(benchmar
 void BM_WindowOpen(benchmark::State& state)
 {
     const std::unique_ptr<CKusy> kusy = Element(state.range(0) != 0);
-    for (auto _ : state) {
-        auto view = std::make_unique<gui::FormView>(std::make_unique<KusyForm>(*kusy, Host()));
-        view->Open();
-        view->resize(1100, 650);
-        view->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(view->grab());
-        state.PauseTiming();
-        view.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    bench::TimeFormWindowOpen(state, [&] { return std::make_unique<KusyForm>(*kusy, Host()); });
 }
 BENCHMARK(BM_WindowOpen)->Arg(0)->Arg(1)->ArgName("withMaterial")->Unit(benchmark::kMillisecond);
 

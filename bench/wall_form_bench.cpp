@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "bench_form_host.h"
+#include "form_window_timing.h"
 #include "gui/forms/form_view.h"
 #include "support/recording_form_host.h"
 #include "walls/zed.h"
@@ -83,18 +84,7 @@ BENCHMARK(BM_EngineThicknessCheck)->Unit(benchmark::kMillisecond);
 // The form beside the tree: the view made, opened and laid out, up to the first paint.
 void BM_WindowOpen(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto view = std::make_unique<gui::FormView>(std::make_unique<ZedForm>(Wall(), Host()));
-        view->Open();
-        view->resize(1100, 650);
-        view->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(view->grab());
-        state.PauseTiming();
-        view.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    bench::TimeFormWindowOpen(state, [] { return std::make_unique<ZedForm>(Wall(), Host()); });
 }
 BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
 

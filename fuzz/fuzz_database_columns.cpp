@@ -26,6 +26,7 @@
 #include "catalogue/material.h"
 #include "foundation/cp1250.h"
 #include "fuzz_support.h"
+#include "support/rows_result_set.h"
 
 using namespace belvo;
 using belvo::fuzz::Fault;
@@ -36,7 +37,7 @@ namespace {
 constexpr const char* kTarget = "fuzz_database_columns";
 constexpr std::size_t kMaxRecords = 200;
 
-using Rows = std::vector<std::vector<std::string>>;
+using test::Rows;
 
 std::vector<Rows> SplitAnswer(std::string_view input)
 {
@@ -60,24 +61,6 @@ std::vector<Rows> SplitAnswer(std::string_view input)
     return queries;
 }
 
-class FuzzRows : public ResultSet {
-public:
-    FuzzRows(const Rows& rows, std::size_t columns) : m_rows(rows), m_columns(columns) {}
-    std::size_t ColumnCount() const override { return m_columns; }
-    bool Fetch(std::vector<std::string>& row) override
-    {
-        if (m_next >= m_rows.size()) return false;
-        row = m_rows[m_next++];
-        row.resize(m_columns);
-        return true;
-    }
-
-private:
-    const Rows& m_rows;
-    std::size_t m_columns;
-    std::size_t m_next = 0;
-};
-
 // The queries are answered in the order they come: the material queries, the panels, the
 // price list's row.
 class FuzzDatabase : public Database {
@@ -96,13 +79,12 @@ public:
         const std::size_t columns = query < kMaterialQueryCount       ? kMaterialColumnCount
                                     : query == kMaterialQueryCount ? kPanelColumnCount
                                                                    : kPriceListColumnCount;
-        return std::make_unique<FuzzRows>(query < m_answers.size() ? m_answers[query] : m_empty, columns);
+        return std::make_unique<test::RowsResultSet>(query < m_answers.size() ? m_answers[query] : Rows{}, columns);
     }
     void Close() override { m_open = false; }
 
 private:
     const std::vector<Rows>& m_answers;
-    const Rows m_empty;
     std::size_t m_query = 0;
     bool m_open = false;
 };

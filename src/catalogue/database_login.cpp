@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "foundation/ascii.h"
+
 namespace belvo {
 
 namespace {
@@ -16,16 +18,9 @@ constexpr std::string_view kPasswordKeys[] = {"PWD", "PASSWORD"};
 constexpr std::string_view kServerKeys[] = {"SERVER", "SERVERNAME", "HOST"};
 constexpr std::string_view kDatabaseKeys[] = {"DATABASE", "DB"};
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameKey(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
-}
-
 bool OneOf(std::string_view key, Keys keys)
 {
-    return std::any_of(keys.begin(), keys.end(), [&](std::string_view k) { return SameKey(key, k); });
+    return std::any_of(keys.begin(), keys.end(), [&](std::string_view k) { return SameIgnoringAsciiCase(key, k); });
 }
 
 std::string_view Trim(std::string_view text)
@@ -118,21 +113,15 @@ std::optional<std::string> DatabaseName(std::string_view connection)
     return FirstOf(connection, kDatabaseKeys);
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part)
-{
-    return std::search(text.begin(), text.end(), part.begin(), part.end(),
-                       [](char x, char y) { return Upper(x) == Upper(y); }) != text.end();
-}
-
 }  // namespace
 
 bool IsLoginFailure(std::string_view diagnostic)
 {
-    // Class 28 is "invalid authorization specification". PostgreSQL's driver reports every
+    // SQLSTATE class 28 is the standard's class of refused logins. PostgreSQL's driver reports every
     // failed connection as 08001, so the server's own words tell a refused login from the rest.
-    return ContainsIgnoringCase(diagnostic, "(SQLSTATE 28") ||
-           ContainsIgnoringCase(diagnostic, "password authentication failed") ||
-           ContainsIgnoringCase(diagnostic, "no password supplied");
+    return ContainsIgnoringAsciiCase(diagnostic, "(SQLSTATE 28") ||
+           ContainsIgnoringAsciiCase(diagnostic, "password authentication failed") ||
+           ContainsIgnoringAsciiCase(diagnostic, "no password supplied");
 }
 
 std::string ConnectionStringValue(std::string_view value)
@@ -153,7 +142,7 @@ std::string ConnectionStringValue(std::string_view value)
 std::optional<std::string> ConnectionAttribute(std::string_view connection, std::string_view key)
 {
     for (Attribute& attribute : Attributes(connection))
-        if (SameKey(attribute.key, key)) return std::move(attribute.value);
+        if (SameIgnoringAsciiCase(attribute.key, key)) return std::move(attribute.value);
     return std::nullopt;
 }
 

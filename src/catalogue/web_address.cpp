@@ -2,19 +2,11 @@
 
 #include <cctype>
 
+#include "foundation/ascii.h"
+
 namespace belvo {
 
 namespace {
-
-// ASCII letters only: std::tolower follows the C library's locale, and a single-byte locale
-// (a Windows code page) would change the bytes of a UTF-8 letter in an international name.
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool HasControlCharacter(std::string_view text)
 {
@@ -74,7 +66,7 @@ std::optional<WebAddress> ParseWebAddress(std::string_view address)
     const std::size_t separator = address.find("://");
     if (separator == std::string_view::npos) return std::nullopt;
     WebAddress parsed;
-    parsed.scheme = Lower(address.substr(0, separator));
+    parsed.scheme = AsciiLowerCase(address.substr(0, separator));
     if (parsed.scheme != "http" && parsed.scheme != "https") return std::nullopt;
 
     const std::string_view rest = address.substr(separator + 3);
@@ -94,7 +86,7 @@ std::optional<WebAddress> ParseWebAddress(std::string_view address)
         host = authority.substr(0, colon);
     }
     if (!IsHostName(host) && !IsIpv6Literal(host)) return std::nullopt;
-    parsed.host = Lower(host);
+    parsed.host = AsciiLowerCase(host);
 
     std::string_view path = authorityEnd == std::string_view::npos ? std::string_view{} : rest.substr(authorityEnd);
     path = path.substr(0, path.find('#'));  // a fragment never goes to the server

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/ascii.h"
 #include "foundation/errors.h"
 #include "platform/ui.h"
 
@@ -122,15 +123,7 @@ public:
         while (!connection.empty() && blank(connection.front())) connection.remove_prefix(1);
         while (!connection.empty() && blank(connection.back())) connection.remove_suffix(1);
         constexpr std::string_view prefix = "ODBC;";
-        if (connection.size() >= prefix.size()) {
-            bool same = true;
-            for (std::size_t i = 0; i < prefix.size(); ++i) {
-                char c = connection[i];
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-                same = same && c == prefix[i];
-            }
-            if (same) connection.remove_prefix(prefix.size());
-        }
+        if (SameIgnoringAsciiCase(connection.substr(0, prefix.size()), prefix)) connection.remove_prefix(prefix.size());
         if (connection.empty()) return {};
         if (connection.find('=') == std::string_view::npos) return "DSN=" + std::string(connection);
         return std::string(connection);

@@ -3,11 +3,11 @@
 
 #include <limits>
 
+#include "foundation/ascii.h"
+
 namespace belvo {
 
 namespace {
-
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -57,20 +57,9 @@ std::optional<int> ParseSettingInt(std::string_view text)
     return static_cast<int>(value);
 }
 
-std::string FoldSettingName(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded) c = FoldAscii(c);
-    return folded;
-}
+std::string FoldSettingName(std::string_view name) { return AsciiLowerCase(name); }
 
-bool SameSettingName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    return true;
-}
+bool SameSettingName(std::string_view a, std::string_view b) { return SameIgnoringAsciiCase(a, b); }
 
 std::string EscapeSettingName(std::string_view name)
 {

@@ -64,6 +64,19 @@ protected:
         WritePriceListFile(startup.File("Karno.dat"), kTestCenikId, materials, TestClasses());
     }
 
+    // A second known price list "SK-EUR" with the label `label`, read from the file Slovensko.dat
+    // in the start-up directory; it holds one mortar and lacks the test price list's bricks.
+    void AddSlovakPriceList(const std::string& label)
+    {
+        settings.SetString("Setup", "Ceniky", "CZ-Kč;SK-EUR;");
+        settings.SetString("SK-EUR", "CenikRadio", "file");
+        settings.SetString("SK-EUR", "CenikFileName", "Slovensko.dat");
+        settings.SetString("SK-EUR", "TestWWW", "N");
+        CMaterialList slovak;
+        Add(slovak, {"380001", "Malta tepelně izolační", 38});
+        WritePriceListFile(startup.File("Slovensko.dat"), label, slovak, TestClasses());
+    }
+
     DocumentEnvironment Environment(Ui& user)
     {
         return DocumentEnvironment{user, settings, system, TestClasses(), shell, web, nullptr, startup.Path().string()};

@@ -62,13 +62,7 @@ protected:
     void SetUp() override
     {
         // A second known price list from its own file, which lacks the project's brick.
-        settings.SetString("Setup", "Ceniky", "CZ-Kč;SK-EUR;");
-        settings.SetString("SK-EUR", "CenikRadio", "file");
-        settings.SetString("SK-EUR", "CenikFileName", "Slovensko.dat");
-        settings.SetString("SK-EUR", "TestWWW", "N");
-        CMaterialList slovak;
-        test::Add(slovak, {"380001", "Malta tepelně izolační", 38});
-        WritePriceListFile(startup.File("Slovensko.dat"), kSlovakLabel, slovak, test::TestClasses());
+        AddSlovakPriceList(kSlovakLabel);
 
         OpenProject(SampleProject());
         doc.SetModifiedFlag(false);

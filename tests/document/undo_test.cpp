@@ -29,13 +29,7 @@ protected:
     void SetUp() override
     {
         // A second known price list from its own file, for the change of the price list.
-        settings.SetString("Setup", "Ceniky", "CZ-Kč;SK-EUR;");
-        settings.SetString("SK-EUR", "CenikRadio", "file");
-        settings.SetString("SK-EUR", "CenikFileName", "Slovensko.dat");
-        settings.SetString("SK-EUR", "TestWWW", "N");
-        CMaterialList slovak;
-        test::Add(slovak, {"380001", "Malta tepelně izolační", 38});
-        WritePriceListFile(startup.File("Slovensko.dat"), "SK20160601 08:00 (EUR)", slovak, test::TestClasses());
+        AddSlovakPriceList("SK20160601 08:00 (EUR)");
 
         auto projekt = SampleProject();
         auto zed = std::make_unique<CZed>();
