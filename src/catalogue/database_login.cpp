@@ -149,8 +149,13 @@ std::optional<std::string> ConnectionAttribute(std::string_view connection, std:
 std::string WithLogin(std::string_view connection, const Credentials& login)
 {
     std::string result = Without(connection, kUserKeys, kPasswordKeys);
-    if (!login.user.empty()) result += (result.empty() ? "" : ";") + std::string("UID=") + ConnectionStringValue(login.user);
-    result += (result.empty() ? "" : ";") + std::string("PWD=") + ConnectionStringValue(login.password);
+    const auto add = [&](std::string_view key, const std::string& value) {
+        if (!result.empty()) result += ';';
+        result += key;
+        result += ConnectionStringValue(value);
+    };
+    if (!login.user.empty()) add("UID=", login.user);
+    add("PWD=", login.password);
     return result;
 }
 

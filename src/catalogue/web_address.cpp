@@ -56,7 +56,10 @@ int DefaultPort(std::string_view scheme) { return scheme == "https" ? 443 : 80; 
 std::string WebAddress::Text() const
 {
     std::string text = scheme + "://" + host;
-    if (port != DefaultPort(scheme)) text += ":" + std::to_string(port);
+    if (port != DefaultPort(scheme)) {
+        text += ':';
+        text += std::to_string(port);
+    }
     return text + path;
 }
 
@@ -90,7 +93,9 @@ std::optional<WebAddress> ParseWebAddress(std::string_view address)
 
     std::string_view path = authorityEnd == std::string_view::npos ? std::string_view{} : rest.substr(authorityEnd);
     path = path.substr(0, path.find('#'));  // a fragment never goes to the server
-    parsed.path = path.empty() || path.front() != '/' ? "/" + std::string(path) : std::string(path);
+    parsed.path.clear();
+    if (path.empty() || path.front() != '/') parsed.path = '/';
+    parsed.path += path;
     return parsed;
 }
 

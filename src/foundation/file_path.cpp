@@ -69,7 +69,7 @@ std::string FileNameFromText(std::string_view text, std::string_view ending)
     std::string name = ReplaceUnsafe(text);
     const std::string end = ReplaceUnsafe(ending);
     const std::string whole = name + end;
-    if (whole.find_first_not_of('.') == std::string::npos || IsDeviceName(whole)) name.insert(0, "_");
+    if (whole.find_first_not_of('.') == std::string::npos || IsDeviceName(whole)) name.insert(name.begin(), '_');
     const std::size_t room = kMaxMadeFileName > end.size() ? kMaxMadeFileName - end.size() : 0;
     return std::string(Utf8Prefix(name, room)) + end;
 }
